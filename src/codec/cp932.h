@@ -1,0 +1,35 @@
+// Conversion between Qt's Unicode strings and code page 932 (Shift-JIS) byte
+// texts, the encoding the calculation engine works on.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <string>
+
+namespace mitoka::cp932 {
+
+// False when the platform lacks a code page 932 codec.
+bool available();
+
+// Encodes `text`. A character with no code page 932 code becomes the one
+// byte "?", as an ANSI Windows control would store it.
+QByteArray encode(QStringView text);
+
+// Encodes at least the first `maxBytes` bytes of what encode(text) gives
+// (the whole text when it is shorter), without encoding the rest of a long
+// text.
+QByteArray encodePrefix(QStringView text, qsizetype maxBytes);
+
+// Decodes code page 932 bytes; nothing when they are not valid code page 932
+// (an undefined code, or a lead byte without its trail byte).
+std::optional<QString> decode(QByteArrayView bytes);
+
+inline std::string toStd(const QByteArray &bytes)
+{
+    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+} // namespace mitoka::cp932

@@ -1,0 +1,31 @@
+// Byte texts in code page 932 (Shift-JIS). Every length, position and cut
+// counts bytes; a double-byte character counts 2 and may be split by a cut.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mitoka {
+
+// Capacities of the short texts the entry rows pass through.
+inline constexpr std::size_t RowTextCapacity = 255;
+inline constexpr std::size_t TallyTextCapacity = 10;
+inline constexpr std::size_t JoinTextCapacity = 20;
+inline constexpr std::size_t ZeroSuffixCapacity = 10;
+
+// A short text keeps the first `capacity` bytes of a longer text, silently.
+constexpr std::string_view firstBytes(std::string_view text, std::size_t capacity)
+{
+    return text.substr(0, capacity);
+}
+
+// Removes every space (0x20 and nothing else) from `text`.
+void deleteSpaces(std::string &text);
+
+// The decimal text of an integer: an optional "-", then digits without
+// leading zeros or grouping; zero is "0".
+std::string decimalText(std::int64_t value);
+
+} // namespace mitoka

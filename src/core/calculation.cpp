@@ -1,0 +1,128 @@
+#include "calculation.h"
+
+#include "byte_text.h"
+#include "integer_text.h"
+
+namespace mitoka {
+
+void ResetTally(Tally &tally)
+{
+    tally.counters.fill(0);
+}
+
+void AddBreakdown(Tally &tally, std::int64_t amount, Count times)
+{
+    // C++ division truncates toward zero and the remainder takes the sign of
+    // the dividend, which is the breakdown's rule for negative amounts.
+    std::int64_t rest = amount;
+    for (std::size_t i = 0; i < Denominations.size(); ++i) {
+        tally.counters[i] += rest / Denominations[i] * times;
+        rest %= Denominations[i];
+    }
+}
+
+Count grandTotal(const Tally &tally)
+{
+    Count total = 0;
+    for (std::size_t i = 0; i < Denominations.size(); ++i)
+        total += tally.counters[i] * Denominations[i];
+    return total;
+}
+
+void TallyLine(Tally &tally, std::string_view row)
+{
+    std::string working(firstBytes(row, TallyTextCapacity));
+    deleteSpaces(working);
+
+    std::string_view amountText = working;
+    std::string_view multiplierText = "1";
+    if (const auto star = amountText.find('*'); star != std::string_view::npos) {
+        multiplierText = amountText.substr(star + 1);
+        amountText = amountText.substr(0, star);
+    }
+
+    const IntegerReading amount = readInteger(amountText);
+    // The multiplier counts with its partial value: "3人" is 3, "2.5" is 2.
+    const IntegerReading multiplier = readInteger(multiplierText);
+    if (amount.readWhole() && multiplier.value > 0)
+        AddBreakdown(tally, amount.value, multiplier.value);
+}
+
+std::optional<std::string> joinedRow(std::string_view row)
+{
+    std::string working(firstBytes(row, JoinTextCapacity));
+    deleteSpaces(working);
+
+    const std::string_view text = working;
+    const auto plus = text.find('+');
+    if (plus == std::string_view::npos)
+        return std::nullopt;
+
+    const IntegerReading right = readInteger(text.substr(plus + 1));
+    const IntegerReading left = readInteger(text.substr(0, plus));
+    if (!left.readWhole() && !right.readWhole())
+        return std::nullopt;
+    // Both values lie within -2147483648 to 2147483649, so the sum is exact.
+    return decimalText(left.value + right.value);
+}
+
+std::size_t joinSums(RowList &rows)
+{
+    std::size_t replaced = 0;
+    const std::size_t count = rows.count();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (const auto sum = joinedRow(rows.row(i, JoinTextCapacity))) {
+            rows.replaceRow(i, *sum);
+            ++replaced;
+        }
+    }
+    return replaced;
+}
+
+Tally calculate(RowList &rows)
+{
+    joinSums(rows);
+    Tally tally;
+    ResetTally(tally);
+    const std::size_t count = rows.count();
+    for (std::size_t i = 0; i < count; ++i)
+        // TallyLine reads only the first 10 of the row text's 255 bytes.
+        TallyLine(tally, firstBytes(rows.row(i, TallyTextCapacity), RowTextCapacity));
+    return tally;
+}
+
+std::string rowText(Count count, Count faceMultiplier, std::string_view zeroSuffix)
+{
+    const std::string_view suffix = firstBytes(zeroSuffix, ZeroSuffixCapacity);
+    if (count == 0)
+        return std::string(suffix);
+    return decimalText(count * faceMultiplier).append(suffix);
+}
+
+ResultColumn startupResultColumn()
+{
+    return {"", "0000", "000", "000", "000", "00", "00", "0", "0", "", "", ""};
+}
+
+ResultColumn resultColumn(const Tally &tally)
+{
+    ResultColumn column = startupResultColumn();
+    for (const ResultRowSpec &spec : ResultRows)
+        column[spec.row] =
+            rowText(tally.counters[spec.counter], spec.faceMultiplier, spec.zeroSuffix);
+    column[TotalRow] = decimalText(grandTotal(tally));
+    return column;
+}
+
+std::string columnText(const ResultColumn &column)
+{
+    std::string text;
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        if (i > 0)
+            text += "\r\n";
+        text += column[i];
+    }
+    return text;
+}
+
+} // namespace mitoka
