@@ -1,0 +1,188 @@
+// The amount pass, the join pass and the Calculate command over rows of
+// code page 932 bytes.
+#include "calculation.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace mitoka;
+
+// Rows kept in a vector, recording which rows were replaced.
+class VectorRows : public RowList {
+public:
+    explicit VectorRows(std::vector<std::string> rows) : rows_(std::move(rows)) {}
+
+    std::size_t count() const override { return rows_.size(); }
+    std::string row(std::size_t i, std::size_t) const override
+    {
+        return i < rows_.size() ? rows_[i] : std::string();
+    }
+    void replaceRow(std::size_t i, std::string_view text) override
+    {
+        if (i < rows_.size()) {
+            rows_[i] = text;
+            replaced.push_back(i);
+        }
+    }
+
+    const std::vector<std::string> &rows() const { return rows_; }
+    std::vector<std::size_t> replaced;
+
+private:
+    std::vector<std::string> rows_;
+};
+
+// Code page 932 bytes of the Japanese texts used below.
+#define YEN "\x89~"   // 円
+#define NIN "\x90l"   // 人
+#define GA "\x82\xaa" // が
+
+// The fifteen rows the entry memo starts with.
+const std::vector<std::string> SampleRows = {
+    "\x8f\x91\x82\xab\x95\xfb\x97\xe1", // 書き方例
+    "pomuraka",
+    "1200",
+    "35 0",
+    "",
+    "kinosase",
+    "300",
+    "  800",
+    "700" YEN GA "3" NIN, // 700円が3人
+    "\x81\xab",           // ↓
+    "700*3",
+    "\xb1\xd9\xcc\xa7\xcd\xde\xaf\xc4\x82\xcc\x83\x81\x83\x82\x8f\x91", // ｱﾙﾌｧﾍﾞｯﾄのメモ書
+    "\x82\xab\x89\xc2",                                                 // き可
+    "\x8cv\x8eZ\x82\xf0\x89\x9f\x82\xb7",                               // 計算を押す
+    "\x8f\xc1\x8b\x8e\x82\xb7\x82\xe9",                                 // 消去する
+};
+
+struct AmountCase {
+    std::string row;
+    std::int64_t amount; // what one AddBreakdown call adds
+    Count times;         // how many calls; 0 when the row adds nothing
+};
+
+void PrintTo(const AmountCase &c, std::ostream *os)
+{
+    *os << '"' << c.row << '"';
+}
+
+class AmountPass : public testing::TestWithParam<AmountCase> {};
+
+TEST_P(AmountPass, AddsTheRowsAmountMultiplierTimes)
+{
+    const AmountCase &c = GetParam();
+    Tally actual;
+    TallyLine(actual, c.row);
+    Tally expected;
+    AddBreakdown(expected, c.amount, c.times);
+    EXPECT_EQ(actual, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, AmountPass,
+    testing::Values(
+        AmountCase{"1200", 1200, 1}, AmountCase{"35 0", 350, 1}, AmountCase{"  800", 800, 1},
+        AmountCase{"700*3", 700, 3}, AmountCase{"1 000 000", 1000000, 1},
+        // Only the first 10 bytes count, spaces included.
+        AmountCase{"   1 000 000", 10000, 1}, AmountCase{"12345678901", 1234567890, 1},
+        AmountCase{"-2147483648", -214748364, 1}, AmountCase{"2147483648", 0, 0},
+        AmountCase{"$10", 16, 1}, AmountCase{"x1F", 31, 1}, AmountCase{"0x10*2", 16, 2},
+        AmountCase{"$FFFFFFFF", -1, 1}, AmountCase{"-500", -500, 1}, AmountCase{"0", 0, 1},
+        AmountCase{"*5", 0, 0}, AmountCase{"*", 0, 0}, AmountCase{"5*", 0, 0},
+        AmountCase{"700*3" NIN, 700, 3}, AmountCase{"700*2.5", 700, 2}, AmountCase{"5*x2", 5, 2},
+        AmountCase{"2*3*4", 2, 3}, AmountCase{"5**2", 0, 0}, AmountCase{"700*0", 0, 0},
+        AmountCase{"700*-2", 0, 0}, AmountCase{"700" YEN, 0, 0}, AmountCase{"700" YEN "*2", 0, 0},
+        AmountCase{"500\t", 0, 0}, AmountCase{"", 0, 0}, AmountCase{"700" YEN GA "3" NIN, 0, 0},
+        // The largest multiplier costs one call's time.
+        AmountCase{"1*$FFFFFFF", 1, 268435455}, AmountCase{"9*$FFFFFFF", 9, 268435455}));
+
+struct JoinCase {
+    std::string row;
+    std::optional<std::string> joined; // nothing: the row stays untouched
+};
+
+void PrintTo(const JoinCase &c, std::ostream *os)
+{
+    *os << '"' << c.row << '"';
+}
+
+class JoinPass : public testing::TestWithParam<JoinCase> {};
+
+TEST_P(JoinPass, ReplacesSumRowsWithTheirSum)
+{
+    EXPECT_EQ(joinedRow(GetParam().row), GetParam().joined);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, JoinPass,
+    testing::Values(
+        JoinCase{"300+200", "500"}, JoinCase{"1 + 2", "3"}, JoinCase{"-500+200", "-300"},
+        JoinCase{"500+-200", "300"}, JoinCase{"1+2+3", "3"}, JoinCase{"1000+2000+3000", "3000"},
+        JoinCase{"+500", "500"}, JoinCase{"500+", "500"}, JoinCase{"+", std::nullopt},
+        JoinCase{"700" YEN "+300", "1000"}, JoinCase{"700" YEN "+300" YEN, std::nullopt},
+        JoinCase{"1,000+500", "501"}, JoinCase{"-12a+5", "17"}, JoinCase{"a+b", std::nullopt},
+        JoinCase{"4*2+3", "7"}, JoinCase{"3+4*2", "7"}, JoinCase{"10000*3+1", "10001"},
+        JoinCase{"1000+2000 for the bus", "3000"}, JoinCase{"no plus here", std::nullopt},
+        JoinCase{"", std::nullopt},
+        // A "+" past the 20th byte is not seen.
+        JoinCase{"12345678901234567890+1", std::nullopt},
+        // Spaces count toward the 20 bytes before they are deleted.
+        JoinCase{"                   1+2", std::nullopt}, JoinCase{"                  1+2", "1"},
+        // Sums past the 32-bit range are written exactly.
+        JoinCase{"2147483647+1", "2147483648"}, JoinCase{"-2147483648+-1", "-2147483649"},
+        JoinCase{"2147483649x+1", "2147483650"}));
+
+TEST(Passes, SampleTextGives4750AndChangesNoRow)
+{
+    VectorRows rows(SampleRows);
+    const Tally tally = calculate(rows);
+    EXPECT_EQ(rows.rows(), SampleRows);
+    EXPECT_TRUE(rows.replaced.empty());
+    EXPECT_EQ(tally.counters, (std::array<Count, 9>{0, 0, 1, 4, 17, 1, 0, 0, 0}));
+    EXPECT_EQ(grandTotal(tally), 4750);
+}
+
+TEST(Passes, CalculateReadsRowsTheJoinPassRewrote)
+{
+    VectorRows rows({"700" YEN "+300", "note", "1+2+3", "0x10*2"});
+    const Tally tally = calculate(rows);
+    EXPECT_EQ(rows.rows(), (std::vector<std::string>{"1000", "note", "3", "0x10*2"}));
+    EXPECT_EQ(rows.replaced, (std::vector<std::size_t>{0, 2}));
+    EXPECT_EQ(grandTotal(tally), 1000 + 3 + 32);
+}
+
+TEST(Passes, CalculateTwiceGivesTheSameTally)
+{
+    VectorRows rows(SampleRows);
+    const Tally first = calculate(rows);
+    EXPECT_EQ(calculate(rows), first);
+}
+
+// Counts how often the row count is asked for: a wrapped memo's count can
+// change when a row is replaced, so the join pass must take it once.
+class CountingRows : public VectorRows {
+public:
+    using VectorRows::VectorRows;
+    std::size_t countCalls = 0;
+    std::size_t count() const override
+    {
+        ++const_cast<CountingRows *>(this)->countCalls;
+        return VectorRows::count();
+    }
+};
+
+TEST(Passes, JoinPassTakesTheRowCountOnce)
+{
+    CountingRows rows({"1+1", "2+2", "x"});
+    EXPECT_EQ(joinSums(rows), 2u);
+    EXPECT_EQ(rows.countCalls, 1u);
+    EXPECT_EQ(rows.rows(), (std::vector<std::string>{"2", "4", "x"}));
+}
+
+} // namespace
