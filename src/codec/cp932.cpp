@@ -59,10 +59,12 @@ QByteArray encode(QStringView text)
 QByteArray encodePrefix(QStringView text, qsizetype maxBytes)
 {
     // Every character gives at least one byte, so the first maxBytes
-    // characters (one more to keep a surrogate pair whole) give enough.
-    if (text.size() > maxBytes + 1)
-        text = text.first(maxBytes + 1);
-    return encode(text);
+    // characters give enough. Count code points, not UTF-16 units: a
+    // surrogate pair takes two units and gives the one byte "?".
+    qsizetype end = 0;
+    for (qsizetype characters = 0; characters < maxBytes && end < text.size(); ++characters)
+        end += codePointLength(text, end);
+    return encode(text.first(end));
 }
 
 std::optional<QString> decode(QByteArrayView bytes)
