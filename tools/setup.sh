@@ -16,7 +16,7 @@ MITOKA_CHECK_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
     xvfb xauth xdotool xclip x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev fakeroot
+    desktop-file-utils appstream dpkg-dev fakeroot groff-base
 )
 
 mitoka_as_root() {

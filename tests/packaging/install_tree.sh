@@ -56,6 +56,12 @@ for binary in $(sed -n 's|.*<binary>\(.*\)</binary>.*|\1|p' "$metainfo"); do
     [ -x "$root/bin/$binary" ] || fail "metainfo provides $binary, which is not installed"
 done
 
+if command -v appstreamcli >/dev/null; then
+    # Metainfo, desktop entry and icons as a desktop's software centre reads them.
+    appstreamcli validate-tree --no-net "$root" >"$work/tree.log" 2>&1 ||
+        { cat "$work/tree.log"; fail "appstreamcli validate-tree"; }
+fi
+
 # The installed programs run.
 calc=$root/bin/mitoka-calc
 [ "$("$calc" --version)" = "mitoka-calc $version" ] || fail "mitoka-calc --version: $("$calc" --version)"
