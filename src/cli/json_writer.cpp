@@ -1,0 +1,94 @@
+#include "json_writer.h"
+
+#include "byte_text.h"
+
+namespace mitoka::cli::json {
+namespace {
+
+void appendUnicodeEscape(std::string &out, char16_t unit)
+{
+    constexpr char Hex[] = "0123456789abcdef";
+    const char escape[] = {'\\',
+                           'u',
+                           Hex[(unit >> 12) & 0xF],
+                           Hex[(unit >> 8) & 0xF],
+                           Hex[(unit >> 4) & 0xF],
+                           Hex[unit & 0xF]};
+    out.append(escape, sizeof escape);
+}
+
+bool needsEscape(char c)
+{
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+}
+
+// An ASCII character inside a string.
+void appendAscii(std::string &out, char c)
+{
+    switch (c) {
+    case '"':
+        out += "\\\"";
+        return;
+    case '\\':
+        out += "\\\\";
+        return;
+    case '\b':
+        out += "\\b";
+        return;
+    case '\f':
+        out += "\\f";
+        return;
+    case '\n':
+        out += "\\n";
+        return;
+    case '\r':
+        out += "\\r";
+        return;
+    case '\t':
+        out += "\\t";
+        return;
+    default:
+        if (needsEscape(c))
+            appendUnicodeEscape(out, static_cast<char16_t>(c));
+        else
+            out += c;
+    }
+}
+
+} // namespace
+
+void appendString(std::string &out, std::string_view utf8)
+{
+    out += '"';
+    // Copies the runs between characters to escape whole; the bytes of a
+    // multi-byte character never need an escape.
+    auto run = utf8.begin();
+    for (auto it = utf8.begin(); it != utf8.end(); ++it) {
+        if (needsEscape(*it)) {
+            out.append(run, it);
+            appendAscii(out, *it);
+            run = it + 1;
+        }
+    }
+    out.append(run, utf8.end());
+    out += '"';
+}
+
+void appendAsciiString(std::string &out, QStringView text)
+{
+    out += '"';
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x80)
+            appendUnicodeEscape(out, c.unicode());
+        else
+            appendAscii(out, static_cast<char>(c.unicode()));
+    }
+    out += '"';
+}
+
+void appendInteger(std::string &out, std::int64_t value)
+{
+    out += decimalText(value);
+}
+
+} // namespace mitoka::cli::json

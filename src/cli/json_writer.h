@@ -1,0 +1,24 @@
+// Writes JSON text piece by piece, straight into a byte buffer. The output
+// can hold a million rows, which a document tree would build far slower.
+#pragma once
+
+#include <QStringView>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace mitoka::cli::json {
+
+// A string from valid UTF-8 bytes: quotes, backslashes and control
+// characters escaped, every other character kept as its UTF-8 bytes.
+void appendString(std::string &out, std::string_view utf8);
+
+// A string from characters, in ASCII alone: every character beyond ASCII is
+// written as a \u escape (two for one beyond U+FFFF, a surrogate pair).
+void appendAsciiString(std::string &out, QStringView text);
+
+// An integer, exactly: JSON numbers have no size limit of their own.
+void appendInteger(std::string &out, std::int64_t value);
+
+} // namespace mitoka::cli::json

@@ -1,0 +1,94 @@
+#include "text_encoding.h"
+
+#include "cp932.h"
+#include "row_split.h"
+
+#include <QByteArrayView>
+#include <QStringDecoder>
+
+#include <algorithm>
+
+namespace mitoka::cli {
+namespace {
+
+QByteArrayView bytesOf(std::string_view text)
+{
+    return QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+bool isAscii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isValid(std::string_view text, Encoding encoding)
+{
+    if (encoding == Encoding::Utf8)
+        return bytesOf(text).isValidUtf8();
+    return cp932::decode(bytesOf(text)).has_value();
+}
+
+} // namespace
+
+std::optional<Encoding> encodingFromName(QStringView name)
+{
+    const QString lower = name.toString().toLower();
+    if (lower == u"utf-8" || lower == u"utf8")
+        return Encoding::Utf8;
+    if (lower == u"cp932")
+        return Encoding::Cp932;
+    return std::nullopt;
+}
+
+QString encodingName(Encoding encoding)
+{
+    return encoding == Encoding::Utf8 ? QStringLiteral("UTF-8") : QStringLiteral("CP932");
+}
+
+std::string_view withoutByteOrderMark(std::string_view text, Encoding encoding)
+{
+    constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+    if (encoding == Encoding::Utf8 && text.starts_with(Utf8Bom))
+        text.remove_prefix(Utf8Bom.size());
+    return text;
+}
+
+std::optional<std::size_t> firstInvalidRow(std::string_view text, Encoding encoding)
+{
+    // Valid input, the usual case, costs one pass. CR and LF are never part
+    // of a multi-byte character in either encoding, so the whole text is
+    // valid exactly when every row is.
+    if (isValid(text, encoding))
+        return std::nullopt;
+    const std::vector<std::string_view> rows = splitRows(text);
+    const auto invalid = std::find_if(rows.begin(), rows.end(), [encoding](std::string_view row) {
+        return !isValid(row, encoding);
+    });
+    return static_cast<std::size_t>(invalid - rows.begin());
+}
+
+QString decode(std::string_view text, Encoding encoding)
+{
+    if (encoding == Encoding::Cp932)
+        return cp932::decode(bytesOf(text)).value_or(QString());
+    // Unlike QString::fromUtf8, keeps a U+FEFF at the start, which is a
+    // character of the row when the row is not the start of the input.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(bytesOf(text));
+}
+
+bool isCp932Already(std::string_view row, Encoding encoding)
+{
+    return encoding == Encoding::Cp932 || isAscii(row);
+}
+
+std::string cp932Prefix(std::string_view row, Encoding encoding, std::size_t maxBytes)
+{
+    if (isCp932Already(row, encoding))
+        return std::string(row.substr(0, maxBytes));
+    return cp932::toStd(
+        cp932::encodePrefix(decode(row, encoding), static_cast<qsizetype>(maxBytes)));
+}
+
+} // namespace mitoka::cli

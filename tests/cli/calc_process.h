@@ -1,0 +1,16 @@
+// Runs the built mitoka-calc as a child process.
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+struct CalcRun {
+    bool finished = false; // ended on its own, without crashing or hanging
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Starts mitoka-calc with `arguments`, writes `input` to its standard input
+// and closes it, and waits for the end.
+CalcRun runCalc(const QStringList &arguments, const QByteArray &input = {});

@@ -1,0 +1,157 @@
+// UTF-8 and code page 932 input and output, end to end: the calculation
+// counts code page 932 bytes whatever the input's encoding, and rows it does
+// not rewrite come back exactly as they were read.
+#include "calc_process.h"
+#include "cp932.h"
+#include "sample_text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <algorithm>
+
+namespace {
+
+const QString Cp932Option = QStringLiteral("--encoding=cp932");
+
+TEST(Cp932Input, JoinGivesBackEveryRowByteForByte)
+{
+    const CalcRun run = runCalc({Cp932Option, QStringLiteral("--join")}, sampleCp932());
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out.toHex(' '), sampleCp932().toHex(' '));
+}
+
+TEST(Cp932Input, TableIsTheSameTableInCodePage932)
+{
+    const CalcRun run = runCalc({Cp932Option}, sampleCp932());
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out.toHex(' '), mitoka::cp932::encode(QString::fromUtf8(SampleTable)).toHex(' '));
+}
+
+TEST(Cp932Input, ColumnIsTheSameBytesAsFromUtf8)
+{
+    const CalcRun run = runCalc({Cp932Option, QStringLiteral("--column")}, sampleCp932());
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out, SampleColumn);
+}
+
+// JSON readers expect UTF-8; escaping every non-ASCII character keeps the
+// output both plain ASCII, valid in code page 932, and valid UTF-8 JSON.
+TEST(Cp932Input, JsonIsAsciiAndHoldsTheDecodedRows)
+{
+    const CalcRun run = runCalc({Cp932Option, QStringLiteral("--json")}, sampleCp932());
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(std::all_of(run.out.begin(), run.out.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QStringList rows;
+    for (const QJsonValue &row : json[u"rows"].toArray())
+        rows.append(row.toString());
+    EXPECT_EQ(rows, sampleRows());
+    EXPECT_EQ(json[u"total"].toInteger(), 4750);
+}
+
+enum class InputEncoding { Utf8, Cp932 };
+
+QByteArray encoded(const QString &text, InputEncoding encoding)
+{
+    return encoding == InputEncoding::Utf8 ? text.toUtf8() : mitoka::cp932::encode(text);
+}
+
+struct JoinCase {
+    const char *name;
+    const char16_t *row;
+    const char16_t *joined; // nullptr: the row stays as it is
+};
+
+void PrintTo(const JoinCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class JoinPass : public testing::TestWithParam<std::tuple<JoinCase, InputEncoding>> {};
+
+TEST_P(JoinPass, RewritesSumRowsCountingCodePage932Bytes)
+{
+    const auto &[c, encoding] = GetParam();
+    const QString row = QString::fromUtf16(c.row);
+    const QString joined = c.joined ? QString::fromUtf16(c.joined) : row;
+    QStringList arguments{QStringLiteral("--join")};
+    if (encoding == InputEncoding::Cp932)
+        arguments.append(Cp932Option);
+
+    const CalcRun run = runCalc(arguments, encoded(row, encoding) + "\nnote\n");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out, encoded(joined, encoding) + "\nnote\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, JoinPass,
+    testing::Combine(
+        testing::Values(JoinCase{"Sum", u"300+200", u"500"}, JoinCase{"Spaces", u"1 + 2", u"3"},
+                        JoinCase{"ThirdTermLost", u"1+2+3", u"3"},
+                        JoinCase{"ExactBeyond32Bits", u"2147483647+1", u"2147483648"},
+                        JoinCase{"Negative", u"-500+200", u"-300"},
+                        JoinCase{"PartialLeft", u"700円+300", u"1000"},
+                        JoinCase{"NeitherWhole", u"700円+300円", nullptr},
+                        JoinCase{"Letters", u"a+b", nullptr}, JoinCase{"PlusAlone", u"+", nullptr},
+                        JoinCase{"DoubleByteDigits", u"１２００+5", u"5"},
+                        // Nine kana are 18 bytes in code page 932 (27 in UTF-8): "+5"
+                        // fills bytes 19 and 20, the last the pass reads.
+                        JoinCase{"SumWithinTwentyBytes", u"あいうえおかきくけ+5", u"5"},
+                        // Ten kana put the "+" at byte 21, out of sight.
+                        JoinCase{"PlusPastTwentyBytes", u"あいうえおかきくけこ+5", nullptr}),
+        testing::Values(InputEncoding::Utf8, InputEncoding::Cp932)),
+    [](const auto &info) {
+        return std::string(std::get<0>(info.param).name) +
+               (std::get<1>(info.param) == InputEncoding::Utf8 ? "_Utf8" : "_Cp932");
+    });
+
+struct UnmappableCase {
+    const char *name;
+    QString rows;   // UTF-8 input, rows ended by LF
+    QString joined; // what --join prints
+};
+
+void PrintTo(const UnmappableCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class UnmappableCharacters : public testing::TestWithParam<UnmappableCase> {};
+
+// A character without a code page 932 code counts as the one byte "?" but
+// comes back unchanged in a row the join pass leaves alone.
+TEST_P(UnmappableCharacters, CountAsOneByteAndAreKept)
+{
+    const UnmappableCase &c = GetParam();
+    const CalcRun run = runCalc({QStringLiteral("--join")}, c.rows.toUtf8());
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(QString::fromUtf8(run.out), c.joined);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, UnmappableCharacters,
+    testing::Values(
+        UnmappableCase{"Kept", QStringLiteral("€ 100 café 😀\n"), QStringLiteral("€ 100 café 😀\n")},
+        // 18 "é" are 18 bytes as "?" (36 in UTF-8): the sum "+5" fills
+        // bytes 19 and 20, the last the join pass reads.
+        UnmappableCase{"SumWithinTwentyBytes", QString(18, u'é') + QStringLiteral("+5\n"),
+                       QStringLiteral("5\n")},
+        // One more, and the 5 is byte 21: nothing is read whole.
+        UnmappableCase{"SumPastTwentyBytes", QString(19, u'é') + QStringLiteral("+5\n"),
+                       QString(19, u'é') + QStringLiteral("+5\n")}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

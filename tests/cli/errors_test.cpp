@@ -1,0 +1,95 @@
+// Bad command lines and bad input: a clear message on standard error, exit
+// status 2 and nothing at all on standard output. Also --help and --version.
+#include "calc_process.h"
+#include "sample_text.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+struct ErrorCase {
+    const char *name;
+    QStringList arguments;
+    QByteArray input;
+    QList<QByteArray> mentions;        // what the message must say
+    QList<QByteArray> notMention = {}; // what it must not say
+};
+
+void PrintTo(const ErrorCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class BadInvocation : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(BadInvocation, FailsWithAMessageAndNoOutput)
+{
+    const ErrorCase &c = GetParam();
+    const CalcRun run = runCalc(c.arguments, c.input);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.constData();
+    for (const QByteArray &text : c.mentions)
+        EXPECT_TRUE(run.err.contains(text))
+            << "missing \"" << text.constData() << "\" in " << run.err.constData();
+    for (const QByteArray &text : c.notMention)
+        EXPECT_FALSE(run.err.contains(text))
+            << "unexpected \"" << text.constData() << "\" in " << run.err.constData();
+}
+
+const QString Json = QStringLiteral("--json");
+const QString Column = QStringLiteral("--column");
+const QString Join = QStringLiteral("--join");
+const QString Cp932 = QStringLiteral("--encoding=cp932");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInvocation,
+    testing::Values(
+        ErrorCase{"MissingFile", {"/nonexistent/amounts.txt"}, {}, {"/nonexistent/amounts.txt"}},
+        ErrorCase{"Directory", {QDir::rootPath()}, {}, {"directory"}},
+        ErrorCase{"UnknownOption", {"--frobnicate"}, "1200\n", {"frobnicate", "--help"}},
+        ErrorCase{"JsonAndColumn", {Json, Column}, "1200\n", {"--json", "--column"}},
+        ErrorCase{"ColumnAndJoin", {Column, Join}, "1200\n", {"--column", "--join"}},
+        ErrorCase{"SameModeTwice", {Json, Json, Join}, "1200\n", {"--json", "--join"}},
+        ErrorCase{"TwoFiles", {"a.txt", "b.txt"}, {}, {"a.txt", "b.txt"}},
+        ErrorCase{"UnknownEncoding", {"--encoding=latin1"}, "1200\n", {"latin1", "cp932"}},
+        ErrorCase{"EncodingWithoutName", {"--encoding"}, "1200\n", {"encoding"}},
+        ErrorCase{"InvalidUtf8", {}, "1200\n300\n\xff\n", {"line 3", "UTF-8", "--encoding=cp932"}},
+        ErrorCase{"TruncatedUtf8", {Json}, "1200\n\xe3\x81", {"line 2", "--encoding=cp932"}},
+        ErrorCase{"OverlongUtf8", {Join}, "\xc0\xb1\n", {"line 1", "--encoding=cp932"}},
+        ErrorCase{"Cp932ReadAsUtf8", {Column}, sampleCp932(), {"line 1", "--encoding=cp932"}},
+        // A lead byte without its trail byte, before an LF and before a CR.
+        ErrorCase{"InvalidCp932", {Cp932}, "1200\n\x82\n", {"line 2", "CP932"}, {"--encoding"}},
+        ErrorCase{"InvalidCp932BeforeCrLf",
+                  {Cp932, Join},
+                  "1200\r\n300\r\n\x82\r\n",
+                  {"line 3", "CP932"},
+                  {"--encoding"}},
+        ErrorCase{"UndefinedCp932Code", {Cp932, Json}, "\x85\x40\n", {"line 1", "CP932"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(Help, DescribesOptionsAndSucceeds)
+{
+    for (const QString &option : {QStringLiteral("--help"), QStringLiteral("-h")}) {
+        const CalcRun run = runCalc({option});
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.err.isEmpty());
+        for (const char *text : {"--encoding", "--json", "--column", "--join", "FILE"})
+            EXPECT_TRUE(run.out.contains(text)) << text;
+    }
+}
+
+TEST(Version, PrintsTheProjectVersion)
+{
+    const CalcRun run = runCalc({QStringLiteral("--version")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out, QByteArray("mitoka-calc " MITOKA_VERSION "\n"));
+}
+
+} // namespace

@@ -1,0 +1,104 @@
+// How mitoka-calc turns its input into rows, end to end: line breaks, the
+// empty last line, a byte order mark, and where the input comes from.
+#include "calc_process.h"
+#include "sample_text.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryFile>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+struct RowsCase {
+    const char *name;
+    QByteArray input;
+    QStringList rows;
+    qint64 total;
+};
+
+void PrintTo(const RowsCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class InputRowsOf : public testing::TestWithParam<RowsCase> {};
+
+TEST_P(InputRowsOf, AreItsLines)
+{
+    const RowsCase &c = GetParam();
+    const CalcRun run = runCalc({QStringLiteral("--json")}, c.input);
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    QStringList rows;
+    for (const QJsonValue &row : json[u"rows"].toArray())
+        rows.append(row.toString());
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(json[u"total"].toInteger(), c.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, InputRowsOf,
+    testing::Values(RowsCase{"Empty", "", {}, 0}, RowsCase{"OneLineBreak", "\n", {""}, 0},
+                    RowsCase{"NoFinalLineBreak", "1200\n300", {"1200", "300"}, 1500},
+                    // The empty line after the final line break is not a row, but an
+                    // empty line before it is.
+                    RowsCase{"FinalLineBreak", "1200\n", {"1200"}, 1200},
+                    RowsCase{"EmptyLastRow", "1200\n\n", {"1200", ""}, 1200},
+                    RowsCase{"CrLf",
+                             "1200\r\n35 0\r\n300\r\n  800\r\n700*3\r\n",
+                             {"1200", "35 0", "300", "  800", "700*3"},
+                             4750},
+                    RowsCase{"MixedBreaks", "1\r\n2\n3\r\n", {"1", "2", "3"}, 6},
+                    // A CR that does not end a line is a byte of its row, which then
+                    // is no amount.
+                    RowsCase{"LoneCr", "12\r00\n5\n", {"12\r00", "5"}, 5},
+                    RowsCase{"CrBeforeCrLf", "7\r\r\n", {"7\r"}, 0},
+                    RowsCase{"ByteOrderMark",
+                             "\xEF\xBB\xBF"
+                             "1200\n",
+                             {"1200"},
+                             1200}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+class FileInput : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(file.open());
+        file.write(sampleUtf8());
+        file.flush();
+    }
+    QTemporaryFile file;
+};
+
+TEST_F(FileInput, ReadsTheNamedFile)
+{
+    const CalcRun run = runCalc({QStringLiteral("--column"), file.fileName()});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out, SampleColumn);
+}
+
+TEST_F(FileInput, DashReadsStandardInputInstead)
+{
+    const CalcRun run = runCalc({QStringLiteral("--column"), QStringLiteral("-")}, "1200\n");
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(run.out.endsWith("\r\n1200")) << run.out.constData();
+}
+
+TEST_F(FileInput, OptionsMayFollowTheFile)
+{
+    const CalcRun run = runCalc({file.fileName(), QStringLiteral("--column")});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out, SampleColumn);
+}
+
+} // namespace

@@ -1,0 +1,72 @@
+// The fifteen rows the entry memo starts with, in both encodings, and what
+// mitoka-calc prints for them.
+#pragma once
+
+#include <QByteArray>
+#include <QStringList>
+
+inline QStringList sampleRows()
+{
+    return {QStringLiteral("書き方例"),
+            QStringLiteral("pomuraka"),
+            QStringLiteral("1200"),
+            QStringLiteral("35 0"),
+            QString(),
+            QStringLiteral("kinosase"),
+            QStringLiteral("300"),
+            QStringLiteral("  800"),
+            QStringLiteral("700円が3人"),
+            QStringLiteral("↓"),
+            QStringLiteral("700*3"),
+            QStringLiteral("ｱﾙﾌｧﾍﾞｯﾄのメモ書"),
+            QStringLiteral("き可"),
+            QStringLiteral("計算を押す"),
+            QStringLiteral("消去する")};
+}
+
+// The sample as a UTF-8 file: every row followed by an LF.
+inline QByteArray sampleUtf8()
+{
+    return (sampleRows().join(u'\n') + u'\n').toUtf8();
+}
+
+// The sample as a code page 932 file, written out byte by byte.
+inline QByteArray sampleCp932()
+{
+    return QByteArray(
+        "\x8f\x91\x82\xab\x95\xfb\x97\xe1\n" // 書き方例
+        "pomuraka\n"
+        "1200\n"
+        "35 0\n"
+        "\n"
+        "kinosase\n"
+        "300\n"
+        "  800\n"
+        "700\x89\x7e\x82\xaa"
+        "3\x90l\n"   // 700円が3人
+        "\x81\xab\n" // ↓
+        "700*3\n"
+        "\xb1\xd9\xcc\xa7\xcd\xde\xaf\xc4\x82\xcc\x83\x81\x83\x82\x8f\x91\n" // ｱﾙﾌｧﾍﾞｯﾄのメモ書
+        "\x82\xab\x89\xc2\n"                                                 // き可
+        "\x8cv\x8eZ\x82\xf0\x89\x9f\x82\xb7\n"                               // 計算を押す
+        "\x8f\xc1\x8b\x8e\x82\xb7\x82\xe9\n");                               // 消去する
+}
+
+// The result column after Calculate with the amounts of the sample text.
+inline const QByteArray SampleColumn =
+    "\r\n0000\r\n000\r\n000\r\n1000\r\n2000\r\n1700\r\n50\r\n0\r\n"
+    "\r\n\r\n4750";
+
+// The readable table for the sample text, in UTF-8.
+inline const QByteArray SampleTable = " 金種  枚数  金額\n"
+                                      "10000     0     0\n"
+                                      " 5000     0     0\n"
+                                      " 2000     -     -\n"
+                                      " 1000     1  1000\n"
+                                      "  500     4  2000\n"
+                                      "  100    17  1700\n"
+                                      "   50     1    50\n"
+                                      "   10     0     0\n"
+                                      "    5     0     0\n"
+                                      "    1     0     0\n"
+                                      " 合計        4750\n";
