@@ -60,7 +60,28 @@ TEST(Cp932Input, JsonIsAsciiAndHoldsTheDecodedRows)
     EXPECT_EQ(json[u"total"].toInteger(), 4750);
 }
 
+TEST(EncodingOption, NamesIgnoreCaseAndUtf8MayDropTheDash)
+{
+    const struct {
+        QString option;
+        QByteArray input;
+    } spellings[] = {{QStringLiteral("--encoding=CP932"), sampleCp932()},
+                     {QStringLiteral("--encoding=UTF8"), sampleUtf8()},
+                     {QStringLiteral("--encoding=Utf-8"), sampleUtf8()}};
+    for (const auto &[option, input] : spellings) {
+        const CalcRun run = runCalc({option, QStringLiteral("--column")}, input);
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.exitCode, 0) << qPrintable(option) << ": " << run.err.constData();
+        EXPECT_EQ(run.out, SampleColumn) << qPrintable(option);
+    }
+}
+
 enum class InputEncoding { Utf8, Cp932 };
+
+void PrintTo(InputEncoding encoding, std::ostream *os)
+{
+    *os << (encoding == InputEncoding::Utf8 ? "UTF-8" : "CP932");
+}
 
 QByteArray encoded(const QString &text, InputEncoding encoding)
 {
