@@ -1,0 +1,243 @@
+#include "Unit2.h"
+
+#include "application.h"
+#include "calculation_commands.h"
+#include "column_clipboard.h"
+#include "contact_address.h"
+#include "form_loader.h"
+#include "hints.h"
+#include "memo.h"
+#include "memo_rows.h"
+#include "panel.h"
+
+#include <byte_text.h>
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
+
+TForm2 *Form2 = nullptr;
+
+const QString TForm2::LayoutPath = QStringLiteral(":/Unit2.ui");
+
+namespace {
+
+template <typename Widget> Widget *control(QWidget &form, const char *name)
+{
+    auto *widget = form.findChild<Widget *>(QLatin1String(name));
+    if (!widget)
+        throw std::runtime_error(std::string("the window layout lacks the control ") + name);
+    return widget;
+}
+
+using Handler = void (TForm2::*)(QObject *);
+
+struct HandlerName {
+    const char *name;
+    Handler handler;
+};
+
+constexpr HandlerName Handlers[] = {
+    {"B_B_ClsClick", &TForm2::B_B_ClsClick},     {"B_B_waClick", &TForm2::B_B_waClick},
+    {"B_B_endClick", &TForm2::B_B_endClick},     {"B_B_calcClick", &TForm2::B_B_calcClick},
+    {"Button1Click", &TForm2::Button1Click},     {"Button2Click", &TForm2::Button2Click},
+    {"Panel2DblClick", &TForm2::Panel2DblClick},
+};
+
+Handler handlerNamed(const QString &name)
+{
+    for (const HandlerName &entry : Handlers) {
+        if (name == QLatin1String(entry.name))
+            return entry.handler;
+    }
+    throw std::runtime_error("the window layout names an unknown handler " + name.toStdString());
+}
+
+} // namespace
+
+TForm2::TForm2(QWidget *parent) : QWidget(parent)
+{
+    QWidget *form = mitoka::loadForm(LayoutPath, this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(form);
+
+    Notebook2 = control<QStackedWidget>(*this, "Notebook2");
+    Memo1 = control<mitoka::Memo>(*this, "Memo1");
+    Memo2 = control<mitoka::Memo>(*this, "Memo2");
+    memo_b = control<mitoka::Memo>(*this, "memo_b");
+    B_B_Cls = control<QPushButton>(*this, "B_B_Cls");
+    B_B_calc = control<QPushButton>(*this, "B_B_calc");
+    B_B_end = control<QPushButton>(*this, "B_B_end");
+    B_B_wa = control<QPushButton>(*this, "B_B_wa");
+    Panel1 = control<mitoka::Panel>(*this, "Panel1");
+    Button1 = control<QPushButton>(*this, "Button1");
+    Button2 = control<QPushButton>(*this, "Button2");
+    Panel2 = control<mitoka::Panel>(*this, "Panel2");
+
+    applyWindowSettings(*form);
+    bindHandlers();
+    m_hints = new mitoka::HintController(this);
+
+    // The first tab stop takes the focus when the window is first activated.
+    QWidget *first = nextInFocusChain();
+    while (first != this && !(first->focusPolicy() & Qt::TabFocus))
+        first = first->nextInFocusChain();
+    first->setFocus();
+    memo_b->moveCursor(QTextCursor::Start);
+}
+
+void TForm2::applyWindowSettings(const QWidget &form)
+{
+    setWindowTitle(form.windowTitle());
+    setWindowIconText(mitoka::ApplicationTitle);
+    setFont(form.font());
+
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form.property("minimizeButton").toBool())
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (form.property("maximizeButton").toBool())
+        flags |= Qt::WindowMaximizeButtonHint;
+    setWindowFlags(flags);
+
+    if (form.property("fixedSize").toBool())
+        setFixedSize(form.size());
+    else
+        resize(form.size());
+    m_centreOnScreen = form.property("centreOnScreen").toBool();
+}
+
+void TForm2::bindHandlers()
+{
+    for (QWidget *widget : findChildren<QWidget *>()) {
+        if (const QVariant name = widget->property("OnClick"); name.isValid()) {
+            auto *button = qobject_cast<QAbstractButton *>(widget);
+            if (!button)
+                throw std::runtime_error("OnClick on a control that cannot be clicked");
+            const Handler handler = handlerNamed(name.toString());
+            connect(button, &QAbstractButton::clicked, this,
+                    [this, handler, button] { (this->*handler)(button); });
+        }
+        if (const QVariant name = widget->property("OnDblClick"); name.isValid()) {
+            auto *panel = qobject_cast<mitoka::Panel *>(widget);
+            if (!panel)
+                throw std::runtime_error("OnDblClick on a control that is not a panel");
+            const Handler handler = handlerNamed(name.toString());
+            connect(panel, &mitoka::Panel::doubleClicked, this,
+                    [this, handler, panel] { (this->*handler)(panel); });
+        }
+    }
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    // Centred on the screen when first shown, title bar and border included.
+    if (!m_placed && m_centreOnScreen) {
+        m_placed = true;
+        if (const QScreen *screen = this->screen()) {
+            const QRect area = screen->geometry();
+            const QSize frame = frameGeometry().size();
+            move(area.x() + std::max(0, (area.width() - frame.width()) / 2),
+                 area.y() + std::max(0, (area.height() - frame.height()) / 2));
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+// --- The calculation commands ---------------------------------------------
+
+void TForm2::ShowRow(int row, int faceMultiplier, mitoka::Count count, std::string_view zeroSuffix)
+{
+    mitoka::MemoRows rows(*Memo2);
+    rows.replaceRow(std::size_t(row), mitoka::rowText(count, faceMultiplier, zeroSuffix));
+}
+
+void TForm2::ShowTally()
+{
+    for (const mitoka::ResultRowSpec &spec : mitoka::ResultRows)
+        ShowRow(int(spec.row), spec.faceMultiplier, calculation::Tally.counters[spec.counter],
+                spec.zeroSuffix);
+}
+
+void TForm2::ShowGrandTotal()
+{
+    calculation::GrandTotal = mitoka::grandTotal(calculation::Tally);
+    mitoka::MemoRows rows(*Memo2);
+    rows.replaceRow(mitoka::TotalRow, mitoka::decimalText(calculation::GrandTotal));
+}
+
+void TForm2::JoinSums()
+{
+    QTextCursor undoStep(memo_b->document());
+    undoStep.beginEditBlock();
+    mitoka::MemoRows rows(*memo_b);
+    mitoka::joinSums(rows);
+    undoStep.endEditBlock();
+}
+
+void TForm2::B_B_calcClick(QObject *)
+{
+    JoinSums();
+    calculation::ResetTally();
+    calculation::TallyRows(mitoka::MemoRows(*memo_b));
+    ShowTally();
+    ShowGrandTotal();
+    memo_b->setFocus();
+}
+
+void TForm2::B_B_waClick(QObject *)
+{
+    JoinSums();
+}
+
+// --- The window commands ---------------------------------------------------
+
+void TForm2::ClearAll()
+{
+    mitoka::MemoRows(*memo_b).clear();
+    calculation::ResetTally();
+    ShowTally();
+    mitoka::MemoRows(*Memo2).replaceRow(mitoka::TotalRow, {});
+}
+
+void TForm2::B_B_ClsClick(QObject *)
+{
+    ClearAll();
+    memo_b->setFocus();
+}
+
+void TForm2::B_B_endClick(QObject *)
+{
+    ClearAll();
+    close();
+}
+
+void TForm2::Button1Click(QObject *)
+{
+    mitoka::copyWholeText(*Memo1);
+}
+
+void TForm2::Button2Click(QObject *)
+{
+    mitoka::copyWholeText(*Memo2);
+}
+
+void TForm2::Panel2DblClick(QObject *)
+{
+    // No parent: the box is centred on the screen, and as an application
+    // modal box it keeps every window of the program from input.
+    QMessageBox box(QMessageBox::NoIcon, mitoka::ApplicationTitle,
+                    QString::fromUtf8(mitoka::ContactAddress), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

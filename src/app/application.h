@@ -1,0 +1,26 @@
+// The application object: the program's title and the last line of defence
+// for errors that escape a command.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+namespace mitoka {
+
+// The application title: the window class, the icon text that taskbars show
+// and the caption of every message box. It is not the window's caption.
+inline const QString ApplicationTitle = QStringLiteral("ヌエラ");
+
+class MitokaApplication : public QApplication {
+public:
+    MitokaApplication(int &argc, char **argv);
+
+    // Delivers the event; an exception that escapes its handler is shown in
+    // a message box and the program goes on.
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+// Shows `message` with a stop icon, captioned with the application title.
+void showErrorMessage(const QString &message);
+
+} // namespace mitoka

@@ -1,0 +1,223 @@
+#include "memo_rows.h"
+
+#include <cp932.h>
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QTextCursor>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <climits>
+
+namespace mitoka {
+namespace {
+
+bool isPrintableAscii(QChar c)
+{
+    return c.unicode() >= 0x20 && c.unicode() < 0x7F;
+}
+
+bool allPrintableAscii(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), isPrintableAscii);
+}
+
+// A soft line break inside a stored line ends its displayed line; it is
+// not part of the row's text.
+int withoutLineSeparator(QStringView text, int start, int length)
+{
+    if (length > 0 && text[start + length - 1] == QChar::LineSeparator)
+        return length - 1;
+    return length;
+}
+
+// The displayed lines of a block that needed a text layout, kept with the
+// block so that later passes need not lay it out again while its text, the
+// font and the width stay the same.
+struct WrappedLines : QTextBlockUserData {
+    QString text;
+    QFont font;
+    qreal width = 0;
+    std::vector<MemoRows::Span> lines;
+};
+
+} // namespace
+
+qreal displayedRowWidth(const QTextDocument &document)
+{
+    // The layout keeps its width to itself, but every line it lays out
+    // carries it: lay out the first block (a no-op when it already is) and
+    // read its first line.
+    const QTextBlock first = document.begin();
+    document.documentLayout()->blockBoundingRect(first);
+    const QTextLayout *layout = first.layout();
+    if (layout && layout->lineCount() > 0)
+        return layout->lineAt(0).width();
+    return qreal(INT_MAX);
+}
+
+MemoRows::MemoRows(QPlainTextEdit &memo) : m_memo(memo), m_editor(memo.document())
+{
+    // The same settings the plain text layout lays out its blocks with.
+    QTextDocument *document = memo.document();
+    m_font = document->defaultFont();
+    m_option = document->defaultTextOption();
+    m_width = displayedRowWidth(*document);
+
+    const QFontMetricsF metrics(m_font);
+    for (char16_t c = 0x20; c < 0x7F; ++c)
+        m_widestAscii = std::max(m_widestAscii, metrics.horizontalAdvance(QChar(c)));
+}
+
+std::vector<MemoRows::Span> MemoRows::displayedLines(const QTextBlock &block,
+                                                     const QString &text) const
+{
+    // Most rows are short plain amounts: when even the widest printable
+    // character repeated would fit, the line does not wrap and needs no
+    // layout.
+    if (text.isEmpty() || (allPrintableAscii(text) && text.size() * m_widestAscii <= m_width))
+        return {Span{0, int(text.size())}};
+
+    auto *known = static_cast<WrappedLines *>(block.userData());
+    if (known && known->width == m_width && known->text == text && known->font == m_font)
+        return known->lines;
+
+    QTextLayout layout(text, m_font);
+    layout.setTextOption(m_option);
+    std::vector<Span> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(m_width);
+        lines.push_back(Span{line.textStart(), line.textLength()});
+    }
+    layout.endLayout();
+    if (lines.empty())
+        lines.push_back(Span{0, int(text.size())});
+
+    auto *kept = new WrappedLines;
+    kept->text = text;
+    kept->font = m_font;
+    kept->width = m_width;
+    kept->lines = lines;
+    QTextBlock(block).setUserData(kept); // takes ownership, replacing the old
+    return lines;
+}
+
+void MemoRows::countLines() const
+{
+    if (m_counted)
+        return;
+    const QTextDocument *document = m_memo.document();
+    m_blockLines.assign(std::size_t(document->blockCount()), 1);
+    m_totalLines = 0;
+    std::size_t index = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++index) {
+        const int lines = int(displayedLines(block, block.text()).size());
+        m_blockLines[index] = lines;
+        m_totalLines += std::size_t(lines);
+    }
+    m_counted = true;
+}
+
+std::size_t MemoRows::count() const
+{
+    countLines();
+    // The empty line after a final line break (or of an empty memo) is not a row.
+    return m_memo.document()->lastBlock().length() <= 1 ? m_totalLines - 1 : m_totalLines;
+}
+
+void MemoRows::enter(const QTextBlock &block, std::size_t blockIndex, std::size_t firstRow) const
+{
+    m_place.block = block;
+    m_place.blockIndex = blockIndex;
+    m_place.firstRow = firstRow;
+    m_place.text = block.text();
+    m_place.lines = displayedLines(block, m_place.text);
+    m_placed = true;
+}
+
+bool MemoRows::seek(std::size_t i) const
+{
+    // Walks forward from the current block; only a step back starts over.
+    countLines();
+    if (i >= m_totalLines)
+        return false;
+    QTextBlock block = m_place.block;
+    std::size_t index = m_place.blockIndex;
+    std::size_t firstRow = m_place.firstRow;
+    if (!m_placed || i < firstRow) {
+        block = m_memo.document()->begin();
+        index = 0;
+        firstRow = 0;
+    }
+    while (i >= firstRow + std::size_t(m_blockLines[index])) {
+        firstRow += std::size_t(m_blockLines[index]);
+        block = block.next();
+        ++index;
+    }
+    if (!m_placed || index != m_place.blockIndex)
+        enter(block, index, firstRow);
+    return true;
+}
+
+QString MemoRows::rowText(std::size_t i) const
+{
+    if (!seek(i))
+        return {};
+    const Span line = m_place.lines[i - m_place.firstRow];
+    const QString &text = m_place.text;
+    return text.mid(line.start, withoutLineSeparator(text, line.start, line.length));
+}
+
+std::string MemoRows::row(std::size_t i, std::size_t maxBytes) const
+{
+    const QString text = rowText(i);
+    // Printable ASCII is the same in code page 932.
+    if (allPrintableAscii(text))
+        return text.first(std::min<qsizetype>(text.size(), qsizetype(maxBytes))).toStdString();
+    return cp932::toStd(cp932::encodePrefix(text, qsizetype(maxBytes)));
+}
+
+void MemoRows::replaceRowText(std::size_t i, const QString &text)
+{
+    if (!seek(i))
+        return;
+    const Span line = m_place.lines[i - m_place.firstRow];
+    const int length = withoutLineSeparator(m_place.text, line.start, line.length);
+
+    const int position = m_place.block.position() + line.start;
+    m_editor.setPosition(position);
+    m_editor.setPosition(position + length, QTextCursor::KeepAnchor);
+    m_editor.insertText(text);
+
+    // The block may now wrap differently; the rows after it keep their
+    // blocks, so only this block's lines and the total change.
+    const std::size_t before = m_place.lines.size();
+    enter(m_place.block, m_place.blockIndex, m_place.firstRow);
+    m_blockLines[m_place.blockIndex] = int(m_place.lines.size());
+    m_totalLines = m_totalLines - before + m_place.lines.size();
+}
+
+void MemoRows::replaceRow(std::size_t i, std::string_view text)
+{
+    const QByteArrayView bytes(text.data(), qsizetype(text.size()));
+    const bool ascii = std::all_of(text.begin(), text.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    // The passes write decimal texts; anything else that is not valid code
+    // page 932 keeps its bytes as Latin-1 rather than being lost.
+    replaceRowText(i, ascii ? QString::fromLatin1(bytes)
+                            : cp932::decode(bytes).value_or(QString::fromLatin1(bytes)));
+}
+
+void MemoRows::clear()
+{
+    m_editor.select(QTextCursor::Document);
+    m_editor.removeSelectedText();
+    m_placed = false;
+    m_counted = false;
+    m_place = Place{};
+}
+
+} // namespace mitoka

@@ -1,0 +1,80 @@
+// Row access over a memo's displayed lines. With word wrap a stored line
+// too wide for the memo continues on the next displayed line, and that
+// continuation is a row of its own for counting, reading and replacing.
+//
+// Rows are code page 932 byte texts for the calculation passes. The passes
+// walk the rows in order, so the access keeps its place and moves forward
+// from it: one pass over n rows lays out each stored line about once.
+#pragma once
+
+#include <calculation.h>
+
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include <vector>
+
+namespace mitoka {
+
+// The width the plain text layout gives each displayed line of `document`
+// (its text width less the margins); very large when the text has no width.
+qreal displayedRowWidth(const QTextDocument &document);
+
+class MemoRows final : public RowList {
+public:
+    // The memo must outlive this object, and its text must change only
+    // through it while it is in use.
+    explicit MemoRows(QPlainTextEdit &memo);
+
+    // The displayed lines, not counting one empty last line.
+    std::size_t count() const override;
+    std::string row(std::size_t i, std::size_t maxBytes) const override;
+    void replaceRow(std::size_t i, std::string_view text) override;
+
+    // The same rows as Unicode text.
+    QString rowText(std::size_t i) const;
+    void replaceRowText(std::size_t i, const QString &text);
+
+    // Empties the memo: no rows.
+    void clear();
+
+    struct Span {
+        int start = 0;
+        int length = 0;
+    };
+
+private:
+    // Where a displayed row lies: its stored line and its place in it.
+    struct Place {
+        QTextBlock block;
+        std::size_t blockIndex = 0;
+        QString text;
+        std::size_t firstRow = 0; // row number of the block's first displayed line
+        std::vector<Span> lines;  // the block's displayed lines
+    };
+
+    std::vector<Span> displayedLines(const QTextBlock &block, const QString &text) const;
+    void enter(const QTextBlock &block, std::size_t blockIndex, std::size_t firstRow) const;
+    void countLines() const;
+    // Moves to the block holding row i; false when row i does not exist.
+    bool seek(std::size_t i) const;
+
+    QPlainTextEdit &m_memo;
+    QTextCursor m_editor;
+    QFont m_font;
+    QTextOption m_option;
+    qreal m_width = 0;
+    qreal m_widestAscii = 0;
+
+    mutable Place m_place;
+    mutable bool m_placed = false;
+    // Displayed lines of the whole memo and of each block, once counted;
+    // kept up to date by replacements.
+    mutable std::size_t m_totalLines = 0;
+    mutable std::vector<int> m_blockLines;
+    mutable bool m_counted = false;
+};
+
+} // namespace mitoka

@@ -1,0 +1,122 @@
+// The shared fixture of the window tests: a fresh main window per test,
+// shown on the offscreen platform, and helpers to drive it.
+#pragma once
+
+#include "Unit2.h"
+#include "application.h"
+#include "column_clipboard.h"
+#include "memo.h"
+#include "memo_rows.h"
+#include "panel.h"
+
+#include <cp932.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace fixture {
+
+// The entry memo's text at start-up.
+inline const QString SampleText =
+    QStringLiteral("書き方例\npomuraka\n1200\n35 0\n\nkinosase\n300\n  800\n700円が3人\n↓\n700*3\n"
+                   "ｱﾙﾌｧﾍﾞｯﾄのメモ書\nき可\n計算を押す\n消去する\n");
+
+// The result column's rows 0 to 11 at start-up and after Clear.
+inline const QStringList StartupResultRows = {"",   "0000", "000", "000", "000", "00",
+                                              "00", "0",    "0",   "",    "",    ""};
+
+class Window {
+public:
+    Window() : form(std::make_unique<TForm2>())
+    {
+        form->show();
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qWarning("the window did not become active");
+    }
+
+    TForm2 *operator->() const { return form.get(); }
+    TForm2 &operator*() const { return *form; }
+
+    // Row i of a memo as its row access reads it.
+    static QString row(QPlainTextEdit *memo, int i) { return mitoka::MemoRows(*memo).rowText(i); }
+    static int count(QPlainTextEdit *memo) { return int(mitoka::MemoRows(*memo).count()); }
+    static QStringList rows(QPlainTextEdit *memo, int n)
+    {
+        QStringList list;
+        for (int i = 0; i < n; ++i)
+            list << row(memo, i);
+        return list;
+    }
+    QStringList resultRows() const { return rows(form->Memo2, 12); }
+
+    void setEntry(const QString &text) const
+    {
+        form->memo_b->setPlainText(text);
+        form->memo_b->moveCursor(QTextCursor::Start);
+    }
+    void click(QPushButton *button) const { QTest::mouseClick(button, Qt::LeftButton); }
+
+    std::unique_ptr<TForm2> form;
+};
+
+// The clipboard's content in both forms.
+struct Clipboard {
+    QString text;
+    QByteArray shiftJis;
+};
+
+inline Clipboard clipboard()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data)
+        return {};
+    return {data->text(), data->data(mitoka::ShiftJisMimeType)};
+}
+
+// Runs `inspect` on the modal box that `open` brings up, then lets `close`
+// close it. Returns false when no modal box came up.
+inline bool withModalBox(const std::function<void()> &open,
+                         const std::function<void(QMessageBox *)> &inspect,
+                         const std::function<void(QMessageBox *)> &close)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll.stop();
+        seen = true;
+        inspect(box);
+        close(box);
+        // Never leave a box open: the test would hang in its event loop.
+        if (box->isVisible())
+            box->done(0);
+    });
+    poll.start();
+    open();
+    poll.stop();
+    return seen;
+}
+
+} // namespace fixture
+
+// Runs a test class under the program's own application object.
+#define MITOKA_TEST_MAIN(TestClass)                                                                \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        mitoka::MitokaApplication app(argc, argv);                                                 \
+        TestClass test;                                                                            \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
