@@ -1,5 +1,5 @@
 // Each output mode of mitoka-calc, end to end, on the entry memo's sample
-// text and on the amounts of the design's examples.
+// text and on the amounts of the worked examples.
 #include "calc_process.h"
 #include "sample_text.h"
 
