@@ -1,0 +1,119 @@
+#!/bin/bash
+# The window on a real X desktop (Xvfb): its names as the desktop sees them,
+# the Copy buttons pressed with xdotool and the clipboard read back with
+# xclip as exact Shift-JIS bytes, and End ending the program with status 0.
+#
+# Usage: xvfb_clipboard_check.sh path/to/mitoka
+# Exits 77 (skipped) when Xvfb, xdotool or xclip is missing.
+set -u
+
+mitoka=${1:?usage: $0 path/to/mitoka}
+for tool in Xvfb xdotool xclip xprop; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed"
+        exit 77
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+# Waits up to $1 seconds (in tenths) until the command after it succeeds.
+wait_for() {
+    local tenths=$(($1 * 10))
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# A display of our own: Xvfb picks a free number and writes it to fd 3.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+
+LC_ALL=C.UTF-8 "$mitoka" 2>"$work/mitoka.log" &
+app_pid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ミトカ勘定プログラム$' | head -n1)
+[ -n "$window" ] || fail "the window did not appear"
+
+# The names the desktop shows: caption, icon text and window class.
+xprop -id "$window" _NET_WM_NAME | grep -q '"ミトカ勘定プログラム"$' || fail "window caption"
+xprop -id "$window" _NET_WM_ICON_NAME | grep -q '"ヌエラ"$' || fail "icon text"
+[ "$(xprop -id "$window" WM_CLASS | sed 's/.*= //')" = '"mitoka", "\343\203\214\343\202\250\343\203\251"' ] ||
+    fail "window class: $(xprop -id "$window" WM_CLASS)"
+
+# Clicks the centre of a control, given in the window's client coordinates.
+click() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+Button1=(36 64)
+Button2=(116 64)
+B_B_calc=(132 332)
+B_B_Cls=(76 332)
+B_B_end=(132 360)
+
+shift_jis_clipboard() {
+    xclip -o -selection clipboard -t 'text/plain;charset=Shift_JIS' 2>/dev/null
+}
+clipboard_is() {
+    cmp -s <(shift_jis_clipboard) "$1"
+}
+expect_clipboard() {
+    local name=$1
+    printf "$2" >"$work/$name"
+    if ! wait_for 10 clipboard_is "$work/$name"; then
+        shift_jis_clipboard | od -c | head -n 20
+        fail "clipboard after $name"
+    fi
+    echo "ok: $name ($(wc -c <"$work/$name") bytes)"
+}
+
+denominations='\x8b\xe0\x8e\xed\r\n10000\r\n5000\r\n2000\r\n1000\r\n500\r\n100\r\n50\r\n10\r\n5\r\n1\r\n\x8d\x87\x8c\x76\r\n'
+startup_results='\r\n0000\r\n000\r\n000\r\n000\r\n00\r\n00\r\n0\r\n0\r\n\r\n\r\n'
+sample_results='\r\n0000\r\n000\r\n000\r\n1000\r\n2000\r\n1700\r\n50\r\n0\r\n\r\n\r\n4750'
+
+# Something else on the clipboard first: Copy replaces it.
+echo "held before" | xclip -selection clipboard -i
+click "${Button1[@]}"
+expect_clipboard denominations "$denominations"
+# The same text as ordinary (UTF-8) text.
+[ "$(xclip -o -selection clipboard | head -n1)" = $'金種\r' ] || fail "ordinary text"
+
+click "${Button2[@]}"
+expect_clipboard results-at-start-up "$startup_results"
+
+click "${B_B_calc[@]}"
+click "${Button2[@]}"
+expect_clipboard results-after-calculate "$sample_results"
+
+click "${B_B_Cls[@]}"
+click "${Button2[@]}"
+expect_clipboard results-after-clear "$startup_results"
+
+click "${Button1[@]}"
+expect_clipboard denominations-again "$denominations"
+
+# End: the program ends at once, with status 0.
+click "${B_B_end[@]}"
+wait_for 10 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "End did not end the program"
+wait "$app_pid"
+status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "ok: End, exit status 0"
