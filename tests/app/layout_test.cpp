@@ -26,6 +26,8 @@ private slots:
     void tabOrder();
     void firstFocusAtTheStartOfTheEntryMemo();
     void columnsTakeAClickButNoTyping();
+    void enterStartsANewRow_data();
+    void enterStartsANewRow();
 };
 
 void LayoutTest::window()
@@ -35,6 +37,8 @@ void LayoutTest::window()
     QCOMPARE(w->windowIconText(), QStringLiteral("ヌエラ"));
     QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ヌエラ"));
     QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
+    // Logical pixels: a scaling desktop scales the whole window alike.
+    QCOMPARE(w->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
     QCOMPARE(w->size(), QSize(358, 378));
     QCOMPARE(w->minimumSize(), QSize(358, 378));
     QCOMPARE(w->maximumSize(), QSize(358, 378));
@@ -259,6 +263,25 @@ void LayoutTest::columnsTakeAClickButNoTyping()
     QTest::keyClick(w->Memo2, Qt::Key_Delete);
     QTest::keyClick(w->Memo2, Qt::Key_Backspace);
     QCOMPARE(w->Memo2->toPlainText(), before);
+}
+
+void LayoutTest::enterStartsANewRow_data()
+{
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Enter") << Qt::KeyboardModifiers();
+    QTest::newRow("Shift+Enter") << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void LayoutTest::enterStartsANewRow()
+{
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    fixture::Window w;
+    w.setEntry(QString());
+    QTest::keyClicks(w->memo_b, QStringLiteral("300"));
+    QTest::keyClick(w->memo_b, Qt::Key_Return, modifiers);
+    QTest::keyClicks(w->memo_b, QStringLiteral("800"));
+    QCOMPARE(w->memo_b->toPlainText(), QStringLiteral("300\n800"));
+    QCOMPARE(w->memo_b->document()->blockCount(), 2);
 }
 
 MITOKA_TEST_MAIN(LayoutTest)

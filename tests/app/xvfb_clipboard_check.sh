@@ -47,7 +47,7 @@ xvfb_pid=$!
 wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 
-LC_ALL=C.UTF-8 "$mitoka" 2>"$work/mitoka.log" &
+env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$mitoka" 2>"$work/mitoka.log" &
 app_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ミトカ勘定プログラム$' | head -n1)
 [ -n "$window" ] || fail "the window did not appear"
