@@ -3,21 +3,54 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <optional>
+
 namespace mitoka::cp932 {
 namespace {
 
 // ICU's name for the Microsoft variant of Shift-JIS (NEC and IBM extensions).
 constexpr const char *CodecName = "windows-31j";
 
-// Encodes one code point (one or two UTF-16 units), or "?" when it has no code.
-void appendCodePoint(QByteArray &out, QStringView codePoint)
+// ICU's table swaps three control codes of the single-byte range (the bytes
+// 1A, 1C and 7F decode as U+001C, U+007F and U+001A) where Windows maps every
+// byte below 80 to the same code point. The code page 932 byte for a code
+// point below 80 is the code point itself, so these never go through ICU.
+bool isAscii(QChar c)
 {
-    QStringEncoder encoder(CodecName, QStringConverter::Flag::Stateless);
-    const QByteArray bytes = encoder.encode(codePoint);
-    if (encoder.hasError() || bytes.isEmpty())
-        out.append('?');
-    else
-        out.append(bytes);
+    return c.unicode() < 0x80;
+}
+
+bool isAsciiByte(char b)
+{
+    return static_cast<unsigned char>(b) < 0x80;
+}
+
+// Opening an ICU converter costs far more than converting a short row, so one
+// encoder is kept per thread. Its error flag cannot be cleared, so it is
+// replaced after a conversion that failed.
+class CachedEncoder {
+public:
+    // Encodes `text`; nothing when a character has no code.
+    std::optional<QByteArray> tryEncode(QStringView text)
+    {
+        if (!m_encoder)
+            m_encoder.emplace(CodecName, QStringConverter::Flag::Stateless);
+        QByteArray bytes = m_encoder->encode(text);
+        if (m_encoder->hasError()) {
+            m_encoder.reset();
+            return std::nullopt;
+        }
+        return bytes;
+    }
+
+private:
+    std::optional<QStringEncoder> m_encoder;
+};
+
+CachedEncoder &cachedEncoder()
+{
+    thread_local CachedEncoder encoder;
+    return encoder;
 }
 
 // Length of the code point starting at `i`: 2 for a proper surrogate pair.
@@ -28,16 +61,32 @@ qsizetype codePointLength(QStringView text, qsizetype i)
     return 1;
 }
 
-QByteArray encodeSlow(QStringView text)
+// Encodes a run without ASCII characters; a code point without a code
+// becomes "?".
+void appendNonAscii(QByteArray &out, QStringView run)
 {
-    QByteArray out;
-    out.reserve(text.size() * 2);
-    for (qsizetype i = 0; i < text.size();) {
-        const qsizetype n = codePointLength(text, i);
-        appendCodePoint(out, text.mid(i, n));
+    CachedEncoder &encoder = cachedEncoder();
+    if (const auto bytes = encoder.tryEncode(run)) {
+        out.append(*bytes);
+        return;
+    }
+    for (qsizetype i = 0; i < run.size();) {
+        const qsizetype n = codePointLength(run, i);
+        const auto bytes = encoder.tryEncode(run.mid(i, n));
+        if (bytes && !bytes->isEmpty())
+            out.append(*bytes);
+        else
+            out.append('?');
         i += n;
     }
-    return out;
+}
+
+// Index of the first character from `i` on for which isAscii(c) == ascii.
+qsizetype findRunEnd(QStringView text, qsizetype i, bool ascii)
+{
+    while (i < text.size() && isAscii(text[i]) == ascii)
+        ++i;
+    return i;
 }
 
 } // namespace
@@ -49,11 +98,20 @@ bool available()
 
 QByteArray encode(QStringView text)
 {
-    QStringEncoder encoder(CodecName, QStringConverter::Flag::Stateless);
-    QByteArray bytes = encoder.encode(text);
-    if (!encoder.hasError())
-        return bytes;
-    return encodeSlow(text);
+    QByteArray out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        const bool ascii = isAscii(text[i]);
+        const qsizetype end = findRunEnd(text, i, ascii);
+        if (ascii) {
+            for (qsizetype k = i; k < end; ++k)
+                out.append(static_cast<char>(text[k].unicode()));
+        } else {
+            appendNonAscii(out, text.sliced(i, end - i));
+        }
+        i = end;
+    }
+    return out;
 }
 
 QByteArray encodePrefix(QStringView text, qsizetype maxBytes)
@@ -69,11 +127,38 @@ QByteArray encodePrefix(QStringView text, qsizetype maxBytes)
 
 std::optional<QString> decode(QByteArrayView bytes)
 {
+    bool ascii = true;
+    for (char b : bytes) {
+        if (!isAsciiByte(b)) {
+            ascii = false;
+            break;
+        }
+    }
+    if (ascii)
+        return QString::fromLatin1(bytes);
+
     QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
     QString text = decoder.decode(bytes);
     // Stateless, so a lead byte at the very end is an error too.
     if (decoder.hasError())
         return std::nullopt;
+    // Undo ICU's swap of three control codes (see isAscii): only a single
+    // byte below 80 decodes to one of them.
+    for (QChar &c : text) {
+        switch (c.unicode()) {
+        case 0x1C:
+            c = QChar(0x1A);
+            break;
+        case 0x7F:
+            c = QChar(0x1C);
+            break;
+        case 0x1A:
+            c = QChar(0x7F);
+            break;
+        default:
+            break;
+        }
+    }
     return text;
 }
 

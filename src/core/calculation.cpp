@@ -10,15 +10,29 @@ void ResetTally(Tally &tally)
     tally.counters.fill(0);
 }
 
+namespace {
+
+// One step of the breakdown: pieces of the denomination at `Index`, then the
+// rest goes on to the next. The divisor is a constant, so each step compiles
+// to a multiplication instead of a division.
+template <std::size_t Index> void breakDown(Tally &tally, std::int64_t rest, Count times)
+{
+    constexpr std::int64_t face = Denominations[Index];
+    if constexpr (Index + 1 < Denominations.size()) {
+        tally.counters[Index] += rest / face * times;
+        breakDown<Index + 1>(tally, rest % face, times);
+    } else {
+        tally.counters[Index] += rest * times;
+    }
+}
+
+} // namespace
+
 void AddBreakdown(Tally &tally, std::int64_t amount, Count times)
 {
     // C++ division truncates toward zero and the remainder takes the sign of
     // the dividend, which is the breakdown's rule for negative amounts.
-    std::int64_t rest = amount;
-    for (std::size_t i = 0; i < Denominations.size(); ++i) {
-        tally.counters[i] += rest / Denominations[i] * times;
-        rest %= Denominations[i];
-    }
+    breakDown<0>(tally, amount, times);
 }
 
 Count grandTotal(const Tally &tally)

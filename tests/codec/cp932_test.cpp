@@ -36,7 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
                     EncodeCase{u"1\xd800"
                                u"2",
                                "1?2"},
-                    EncodeCase{u"\xdc00", "?"}));
+                    EncodeCase{u"\xdc00", "?"},
+                    // Every code point below 80 is its own byte, control codes included.
+                    EncodeCase{u"\x1a\x1c\x7f", "\x1a\x1c\x7f"},
+                    EncodeCase{u"合\x1a計\x7f", "\x8d\x87\x1a\x8c\x76\x7f"}));
 
 TEST(Decode, RoundTripsValidBytes)
 {
@@ -45,6 +48,21 @@ TEST(Decode, RoundTripsValidBytes)
     ASSERT_TRUE(text.has_value());
     EXPECT_EQ(*text, QStringLiteral(u"書き方例 700円ｱ①"));
     EXPECT_EQ(cp932::encode(*text), bytes);
+}
+
+TEST(Decode, MapsEveryByteBelow80ToItself)
+{
+    QByteArray bytes;
+    for (int b = 0; b < 0x80; ++b)
+        bytes.append(static_cast<char>(b));
+    const QByteArray mixed = bytes + "\x82\xa0" + bytes;
+    for (const QByteArray &input : {bytes, mixed}) {
+        const auto text = cp932::decode(input);
+        ASSERT_TRUE(text.has_value());
+        for (int b = 0; b < 0x80; ++b)
+            EXPECT_EQ(text->at(b).unicode(), b);
+        EXPECT_EQ(cp932::encode(*text), input);
+    }
 }
 
 TEST(Decode, RefusesInvalidBytes)
