@@ -83,7 +83,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent)
 
     applyWindowSettings(*form);
     bindHandlers();
-    m_hints = new mitoka::HintController(this);
+    new mitoka::HintController(this); // owned by the window
 
     // The first tab stop takes the focus when the window is first activated.
     QWidget *first = nextInFocusChain();

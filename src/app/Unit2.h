@@ -12,7 +12,6 @@ class QPushButton;
 class QStackedWidget;
 
 namespace mitoka {
-class HintController;
 class Memo;
 class Panel;
 } // namespace mitoka
@@ -66,7 +65,6 @@ private:
     void bindHandlers();
     void applyWindowSettings(const QWidget &form);
 
-    mitoka::HintController *m_hints = nullptr;
     bool m_placed = false;
     bool m_centreOnScreen = false;
 };

@@ -136,6 +136,8 @@ void LayoutTest::memoSettings()
     QVERIFY(memo->tabChangesFocus());
     QCOMPARE(memo->focusPolicy(), focus);
     QCOMPARE(memo->viewport()->cursor().shape(), pointer);
+    QTest::mouseMove(memo->viewport(), QPoint(20, 20));
+    QCOMPARE(memo->viewport()->cursor().shape(), pointer);
     QVERIFY(memo->inputMethodOff());
     QCOMPARE(memo->inputMethodQuery(Qt::ImEnabled).toBool(), false);
     memo->setFocus();

@@ -58,6 +58,11 @@ xprop -id "$window" _NET_WM_ICON_NAME | grep -q '"ヌエラ"$' || fail "icon tex
 [ "$(xprop -id "$window" WM_CLASS | sed 's/.*= //')" = '"mitoka", "\343\203\214\343\202\250\343\203\251"' ] ||
     fail "window class: $(xprop -id "$window" WM_CLASS)"
 
+# The program icon (32 x 32) and a size that cannot change.
+xprop -id "$window" _NET_WM_ICON | head -n1 | grep -q 'Icon (32 x 32)' || fail "program icon"
+xprop -id "$window" WM_NORMAL_HINTS | grep -q 'minimum size: 358 by 378' || fail "minimum size"
+xprop -id "$window" WM_NORMAL_HINTS | grep -q 'maximum size: 358 by 378' || fail "maximum size"
+
 # Clicks the centre of a control, given in the window's client coordinates.
 click() {
     xdotool mousemove --window "$window" "$1" "$2" click 1
