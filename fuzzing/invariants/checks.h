@@ -19,5 +19,7 @@ void checkJoinedRow(std::string_view input);
 void checkPasses(std::string_view input);
 // Code page 932 decoding and encoding agree with each other.
 void checkCodec(std::string_view input);
+// mitoka-calc's row splitting, validation and conversion for the engine.
+void checkCliInput(std::string_view input);
 
 } // namespace mitoka::fuzz

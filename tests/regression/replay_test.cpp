@@ -59,8 +59,8 @@ INSTANTIATE_TEST_SUITE_P(FuzzTargets, KeptInputs,
                          testing::Values(Target{"integer_text", checkIntegerText},
                                          Target{"tally_line", checkTallyLine},
                                          Target{"joined_row", checkJoinedRow},
-                                         Target{"passes", checkPasses},
-                                         Target{"codec", checkCodec}),
+                                         Target{"passes", checkPasses}, Target{"codec", checkCodec},
+                                         Target{"cli_input", checkCliInput}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
