@@ -1,10 +1,13 @@
-// Start-up to the first shown window, of the program's main window or of a
-// bare Qt window ("bare"): once the window is first exposed (and painted), writes one byte to
+// Start-up to the first shown window: of the program's main window, of a bare
+// Qt window ("bare"), or of a bare window showing one line of Japanese
+// ("japanese", which pays for loading a Japanese font as the main window
+// does). Once the window is first exposed (and painted), writes one byte to
 // the descriptor named in BENCH_READY_FD and ends. run_timed --ready times it.
 #include "Unit2.h"
 #include "application.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 #include <QWindow>
 
@@ -46,13 +49,16 @@ private:
 
 int main(int argc, char **argv)
 {
-    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    const bool japanese = argc > 1 && std::strcmp(argv[1], "japanese") == 0;
+    const bool bare = japanese || (argc > 1 && std::strcmp(argv[1], "bare") == 0);
     std::unique_ptr<QApplication> application;
     std::unique_ptr<QWidget> window;
     if (bare) {
         application = std::make_unique<QApplication>(argc, argv);
         window = std::make_unique<QWidget>();
         window->resize(640, 480);
+        if (japanese)
+            new QLabel(QStringLiteral("ミトカ勘定プログラム"), window.get());
     } else {
         application = std::make_unique<mitoka::MitokaApplication>(argc, argv);
         auto form = std::make_unique<TForm2>();
