@@ -175,18 +175,26 @@ void TForm2::ShowGrandTotal()
 
 void TForm2::JoinSums()
 {
+    mitoka::MemoRows rows(*memo_b);
+    joinAsOneUndoStep(rows);
+}
+
+void TForm2::joinAsOneUndoStep(mitoka::MemoRows &rows)
+{
     QTextCursor undoStep(memo_b->document());
     undoStep.beginEditBlock();
-    mitoka::MemoRows rows(*memo_b);
     mitoka::joinSums(rows);
     undoStep.endEditBlock();
 }
 
 void TForm2::B_B_calcClick(QObject *)
 {
-    JoinSums();
+    // One row access for both passes: it keeps its row count and texts up
+    // to date through the join pass's replacements.
+    mitoka::MemoRows rows(*memo_b);
+    joinAsOneUndoStep(rows);
     calculation::ResetTally();
-    calculation::TallyRows(mitoka::MemoRows(*memo_b));
+    calculation::TallyRows(rows);
     ShowTally();
     ShowGrandTotal();
     memo_b->setFocus();

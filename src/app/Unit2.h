@@ -13,6 +13,7 @@ class QStackedWidget;
 
 namespace mitoka {
 class Memo;
+class MemoRows;
 class Panel;
 } // namespace mitoka
 
@@ -62,6 +63,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void joinAsOneUndoStep(mitoka::MemoRows &rows);
     void bindHandlers();
     void applyWindowSettings(const QWidget &form);
 

@@ -11,6 +11,8 @@ MitokaApplication::MitokaApplication(int &argc, char **argv) : QApplication(argc
     // The X11 window class takes the application name; window titles stay
     // untouched (unlike with an application display name).
     setApplicationName(ApplicationTitle);
+    // Lets desktops match the window with the installed desktop entry.
+    setDesktopFileName(QStringLiteral("io.github.mitoka.Mitoka"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/mitoka.xpm")));
 }
 

@@ -111,10 +111,14 @@ void MemoRows::countLines() const
         return;
     const QTextDocument *document = m_memo.document();
     m_blockLines.assign(std::size_t(document->blockCount()), 1);
+    m_blockTexts.assign(std::size_t(document->blockCount()), QString());
     m_totalLines = 0;
     std::size_t index = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next(), ++index) {
-        const int lines = int(displayedLines(block, block.text()).size());
+        // Kept for the sweep that follows: fetching a block's text is the
+        // larger part of the cost of a pass.
+        m_blockTexts[index] = block.text();
+        const int lines = int(displayedLines(block, m_blockTexts[index]).size());
         m_blockLines[index] = lines;
         m_totalLines += std::size_t(lines);
     }
@@ -133,7 +137,7 @@ void MemoRows::enter(const QTextBlock &block, std::size_t blockIndex, std::size_
     m_place.block = block;
     m_place.blockIndex = blockIndex;
     m_place.firstRow = firstRow;
-    m_place.text = block.text();
+    m_place.text = m_counted ? m_blockTexts[blockIndex] : block.text();
     m_place.lines = displayedLines(block, m_place.text);
     m_placed = true;
 }
@@ -195,6 +199,7 @@ void MemoRows::replaceRowText(std::size_t i, const QString &text)
     // The block may now wrap differently; the rows after it keep their
     // blocks, so only this block's lines and the total change.
     const std::size_t before = m_place.lines.size();
+    m_blockTexts[m_place.blockIndex] = m_place.block.text();
     enter(m_place.block, m_place.blockIndex, m_place.firstRow);
     m_blockLines[m_place.blockIndex] = int(m_place.lines.size());
     m_totalLines = m_totalLines - before + m_place.lines.size();
@@ -218,6 +223,8 @@ void MemoRows::clear()
     m_placed = false;
     m_counted = false;
     m_place = Place{};
+    m_blockLines.clear();
+    m_blockTexts.clear();
 }
 
 } // namespace mitoka

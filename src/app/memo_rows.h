@@ -74,6 +74,7 @@ private:
     // kept up to date by replacements.
     mutable std::size_t m_totalLines = 0;
     mutable std::vector<int> m_blockLines;
+    mutable std::vector<QString> m_blockTexts;
     mutable bool m_counted = false;
 };
 

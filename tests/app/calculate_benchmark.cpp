@@ -9,6 +9,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -35,9 +36,11 @@ void time(TForm2 &form, const char *what, int rows, Rows kind, void (TForm2::*co
     QCoreApplication::processEvents();
     QElapsedTimer timer;
     timer.start();
+    const std::clock_t cpuStart = std::clock();
     (form.*command)(nullptr);
-    std::printf("%-40s %7d rows: %6lld ms, total row %s\n", what, rows,
-                static_cast<long long>(timer.elapsed()),
+    const double cpuMs = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    std::printf("%-40s %7d rows: %6lld ms (%6.0f ms CPU), total row %s\n", what, rows,
+                static_cast<long long>(timer.elapsed()), cpuMs,
                 qPrintable(form.Memo2->document()->lastBlock().text()));
 }
 
@@ -51,6 +54,8 @@ int main(int argc, char **argv)
     form.show();
     QCoreApplication::processEvents();
     time(form, "Calculate, amounts", rows, Rows::Amounts, &TForm2::B_B_calcClick);
+    if (argc > 2) // only the first case, for profiling
+        return 0;
     time(form, "Calculate, amounts and wrapped notes", rows, Rows::AmountsAndNotes,
          &TForm2::B_B_calcClick);
     time(form, "Calculate, every row a sum", rows, Rows::Sums, &TForm2::B_B_calcClick);
