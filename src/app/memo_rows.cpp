@@ -191,10 +191,17 @@ void MemoRows::replaceRowText(std::size_t i, const QString &text)
     const Span line = m_place.lines[i - m_place.firstRow];
     const int length = withoutLineSeparator(m_place.text, line.start, line.length);
 
+    // A row holds no line break; one would shift every row after it.
+    QString row = text;
+    row.remove(QLatin1Char('\n'));
+    row.remove(QLatin1Char('\r'));
+    row.remove(QChar::LineSeparator);
+    row.remove(QChar::ParagraphSeparator);
+
     const int position = m_place.block.position() + line.start;
     m_editor.setPosition(position);
     m_editor.setPosition(position + length, QTextCursor::KeepAnchor);
-    m_editor.insertText(text);
+    m_editor.insertText(row);
 
     // The block may now wrap differently; the rows after it keep their
     // blocks, so only this block's lines and the total change.

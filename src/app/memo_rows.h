@@ -33,7 +33,7 @@ public:
     std::string row(std::size_t i, std::size_t maxBytes) const override;
     void replaceRow(std::size_t i, std::string_view text) override;
 
-    // The same rows as Unicode text.
+    // The same rows as Unicode text. A replacement's line breaks are dropped.
     QString rowText(std::size_t i) const;
     void replaceRowText(std::size_t i, const QString &text);
 

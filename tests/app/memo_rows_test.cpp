@@ -55,6 +55,7 @@ private slots:
     void replaceInAReadOnlyColumn();
     void bytesAreCodePage932();
     void clearLeavesNoRows();
+    void pastedSoftBreaksStartRows();
     void joinPassOnAWrappedRowReflowsTheRest();
 };
 
@@ -125,6 +126,8 @@ void MemoRowsTest::replaceKeepsEveryOtherRow_data()
     QTest::newRow("with empty text") << 1 << ""
                                      << "300+200\n\n\n700*3\n";
     QTest::newRow("past the end: nothing") << 6 << "1" << memo;
+    QTest::newRow("line breaks dropped") << 1 << "4\n5\r6"
+                                         << "300+200\n456\n\n700*3\n";
 }
 
 void MemoRowsTest::replaceKeepsEveryOtherRow()
@@ -186,6 +189,18 @@ void MemoRowsTest::clearLeavesNoRows()
     rows.clear();
     QCOMPARE(rows.count(), 0u);
     QCOMPARE(w->memo_b->toPlainText(), QString());
+}
+
+void MemoRowsTest::pastedSoftBreaksStartRows()
+{
+    fixture::Window w;
+    w.setEntry(QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("300\u2028"
+                                                         "400\u2029"
+                                                         "500"));
+    w->memo_b->paste();
+    QCOMPARE(w->memo_b->toPlainText(), QStringLiteral("300\n400\n500"));
+    QCOMPARE(readRows(w->memo_b), (QStringList{"300", "400", "500"}));
 }
 
 void MemoRowsTest::joinPassOnAWrappedRowReflowsTheRest()
