@@ -30,7 +30,8 @@ QString entryText(int rows, Rows kind)
     return text;
 }
 
-void time(TForm2 &form, const char *what, int rows, Rows kind, void (TForm2::*command)(QObject *))
+void timeCommand(TForm2 &form, const char *what, int rows, Rows kind,
+                 void (TForm2::*command)(QObject *))
 {
     form.memo_b->setPlainText(entryText(rows, kind));
     QCoreApplication::processEvents();
@@ -53,12 +54,12 @@ int main(int argc, char **argv)
     TForm2 form;
     form.show();
     QCoreApplication::processEvents();
-    time(form, "Calculate, amounts", rows, Rows::Amounts, &TForm2::B_B_calcClick);
+    timeCommand(form, "Calculate, amounts", rows, Rows::Amounts, &TForm2::B_B_calcClick);
     if (argc > 2) // only the first case, for profiling
         return 0;
-    time(form, "Calculate, amounts and wrapped notes", rows, Rows::AmountsAndNotes,
-         &TForm2::B_B_calcClick);
-    time(form, "Calculate, every row a sum", rows, Rows::Sums, &TForm2::B_B_calcClick);
-    time(form, "?+?, every row a sum", rows, Rows::Sums, &TForm2::B_B_waClick);
+    timeCommand(form, "Calculate, amounts and wrapped notes", rows, Rows::AmountsAndNotes,
+                &TForm2::B_B_calcClick);
+    timeCommand(form, "Calculate, every row a sum", rows, Rows::Sums, &TForm2::B_B_calcClick);
+    timeCommand(form, "?+?, every row a sum", rows, Rows::Sums, &TForm2::B_B_waClick);
     return 0;
 }

@@ -3,6 +3,7 @@
 
 #include "hints.h"
 
+#include <QElapsedTimer>
 #include <QStackedWidget>
 #include <QToolTip>
 
@@ -70,10 +71,12 @@ void HintsTest::hintTable()
 void HintsTest::hintShowsAfterTheDelayAndGoesAgain()
 {
     fixture::Window w;
+    QElapsedTimer resting;
+    resting.start();
     QTest::mouseMove(w->B_B_calc, QPoint(10, 10));
-    QTest::qWait(mitoka::HintController::ShowDelayMs / 2);
-    QVERIFY(!QToolTip::isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+    QVERIFY2(resting.elapsed() >= mitoka::HintController::ShowDelayMs,
+             qPrintable(QString::number(resting.elapsed())));
     QCOMPARE(QToolTip::text(), QStringLiteral("金種ごとの計算をします"));
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
 
