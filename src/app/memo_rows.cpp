@@ -198,6 +198,9 @@ void MemoRows::replaceRowText(std::size_t i, const QString &text)
     row.remove(QChar::LineSeparator);
     row.remove(QChar::ParagraphSeparator);
 
+    // A row written with its own text is not an edit (and no undo step).
+    if (QStringView(m_place.text).mid(line.start, length) == row)
+        return;
     const int position = m_place.block.position() + line.start;
     m_editor.setPosition(position);
     m_editor.setPosition(position + length, QTextCursor::KeepAnchor);
