@@ -7,10 +7,11 @@
 
 namespace mitoka::bench {
 
-// Row i of the memo, without its line break.
-std::string memoRow(long i);
+// Row i of the memo, without its line break. `asciiOnly` writes the notes
+// in ASCII, of about the same width.
+std::string memoRow(long i, bool asciiOnly = false);
 
 // Rows 0 to rows - 1, each ended by "\n".
-std::string memoText(long rows);
+std::string memoText(long rows, bool asciiOnly = false);
 
 } // namespace mitoka::bench

@@ -2,7 +2,8 @@
 // merely reading every row of the same memo through the row access. Prints
 // one line per step: its name, the rows, the median milliseconds of RUNS
 // runs; then the process's peak resident size in KiB and the total row.
-//   QT_QPA_PLATFORM=offscreen window_benchmark ROWS [RUNS]
+// "ascii" writes the memo's notes in ASCII instead of Japanese.
+//   QT_QPA_PLATFORM=offscreen window_benchmark ROWS [RUNS [ascii]]
 #include "memo_text.h"
 
 #include "Unit2.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -47,7 +49,7 @@ int main(int argc, char **argv)
 {
     mitoka::MitokaApplication application(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: window_benchmark ROWS [RUNS]\n");
+        std::fprintf(stderr, "usage: window_benchmark ROWS [RUNS [ascii]]\n");
         return 2;
     }
     const long rows = std::atol(argv[1]);
@@ -57,7 +59,8 @@ int main(int argc, char **argv)
     Form2 = &form;
     form.show();
     QCoreApplication::processEvents();
-    const QString text = QString::fromStdString(mitoka::bench::memoText(rows));
+    const bool asciiOnly = argc > 3 && std::strcmp(argv[3], "ascii") == 0;
+    const QString text = QString::fromStdString(mitoka::bench::memoText(rows, asciiOnly));
 
     std::size_t bytesRead = 0;
     const double read = medianMilliseconds(form, text, runs, [&] {
