@@ -181,10 +181,10 @@ void TForm2::JoinSums()
 
 void TForm2::joinAsOneUndoStep(mitoka::MemoRows &rows)
 {
-    QTextCursor undoStep(memo_b->document());
-    undoStep.beginEditBlock();
+    // The row access writes all the pass's replacements as one edit, which
+    // is one undo step.
     mitoka::joinSums(rows);
-    undoStep.endEditBlock();
+    rows.commit();
 }
 
 void TForm2::B_B_calcClick(QObject *)

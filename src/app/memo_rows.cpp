@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextLayout>
 
@@ -70,6 +71,11 @@ MemoRows::MemoRows(QPlainTextEdit &memo) : m_memo(memo), m_editor(memo.document(
         m_widestAscii = std::max(m_widestAscii, metrics.horizontalAdvance(QChar(c)));
 }
 
+MemoRows::~MemoRows()
+{
+    commit();
+}
+
 std::vector<MemoRows::Span> MemoRows::displayedLines(const QTextBlock &block,
                                                      const QString &text) const
 {
@@ -129,7 +135,7 @@ std::size_t MemoRows::count() const
 {
     countLines();
     // The empty line after a final line break (or of an empty memo) is not a row.
-    return m_memo.document()->lastBlock().length() <= 1 ? m_totalLines - 1 : m_totalLines;
+    return m_blockTexts.back().isEmpty() ? m_totalLines - 1 : m_totalLines;
 }
 
 void MemoRows::enter(const QTextBlock &block, std::size_t blockIndex, std::size_t firstRow) const
@@ -201,18 +207,76 @@ void MemoRows::replaceRowText(std::size_t i, const QString &text)
     // A row written with its own text is not an edit (and no undo step).
     if (QStringView(m_place.text).mid(line.start, length) == row)
         return;
-    const int position = m_place.block.position() + line.start;
-    m_editor.setPosition(position);
-    m_editor.setPosition(position + length, QTextCursor::KeepAnchor);
-    m_editor.insertText(row);
+    QString &blockText = m_blockTexts[m_place.blockIndex];
+    blockText.replace(line.start, length, row);
+    if (m_changedBlocks.empty() || m_changedBlocks.back() != m_place.blockIndex)
+        m_changedBlocks.push_back(m_place.blockIndex);
 
     // The block may now wrap differently; the rows after it keep their
     // blocks, so only this block's lines and the total change.
     const std::size_t before = m_place.lines.size();
-    m_blockTexts[m_place.blockIndex] = m_place.block.text();
     enter(m_place.block, m_place.blockIndex, m_place.firstRow);
     m_blockLines[m_place.blockIndex] = int(m_place.lines.size());
     m_totalLines = m_totalLines - before + m_place.lines.size();
+}
+
+void MemoRows::commit()
+{
+    if (m_changedBlocks.empty())
+        return;
+    std::sort(m_changedBlocks.begin(), m_changedBlocks.end());
+    m_changedBlocks.erase(std::unique(m_changedBlocks.begin(), m_changedBlocks.end()),
+                          m_changedBlocks.end());
+    QTextDocument *document = m_memo.document();
+
+    // The user's caret and the scrolled place stay where they were.
+    const QTextCursor caret = m_memo.textCursor();
+    const int anchor = caret.anchor();
+    const int position = caret.position();
+    const int scrolled = m_memo.verticalScrollBar()->value();
+
+    // A document edit has a fixed cost per edit and per block it replaces.
+    // Where most blocks of the changed range changed, one edit over the whole
+    // range is cheaper; where few did, one edit per changed block.
+    const std::size_t first = m_changedBlocks.front();
+    const std::size_t last = m_changedBlocks.back();
+    m_editor.beginEditBlock();
+    if (2 * m_changedBlocks.size() > last - first + 1) {
+        QStringList texts;
+        texts.reserve(qsizetype(last - first + 1));
+        for (std::size_t i = first; i <= last; ++i)
+            texts.append(m_blockTexts[i]);
+        replaceBlocks(first, last, texts.join(QLatin1Char('\n')));
+    } else {
+        for (std::size_t i : m_changedBlocks)
+            replaceBlocks(i, i, m_blockTexts[i]);
+    }
+    m_editor.endEditBlock();
+    m_changedBlocks.clear();
+
+    const int end = document->characterCount() - 1;
+    QTextCursor restored(document);
+    restored.setPosition(std::min(anchor, end));
+    restored.setPosition(std::min(position, end), QTextCursor::KeepAnchor);
+    m_memo.setTextCursor(restored);
+    m_memo.verticalScrollBar()->setValue(scrolled);
+
+    // The blocks were made anew: find the place again on the next access,
+    // and count again should a stray carriage return have split a block.
+    m_placed = false;
+    m_place = Place{};
+    if (std::size_t(document->blockCount()) != m_blockTexts.size())
+        m_counted = false;
+}
+
+void MemoRows::replaceBlocks(std::size_t first, std::size_t last, const QString &text)
+{
+    const QTextDocument *document = m_memo.document();
+    const QTextBlock from = document->findBlockByNumber(int(first));
+    const QTextBlock to = document->findBlockByNumber(int(last));
+    m_editor.setPosition(from.position());
+    m_editor.setPosition(to.position() + to.length() - 1, QTextCursor::KeepAnchor);
+    m_editor.insertText(text);
 }
 
 void MemoRows::replaceRow(std::size_t i, std::string_view text)
@@ -228,6 +292,7 @@ void MemoRows::replaceRow(std::size_t i, std::string_view text)
 
 void MemoRows::clear()
 {
+    m_changedBlocks.clear();
     m_editor.select(QTextCursor::Document);
     m_editor.removeSelectedText();
     m_placed = false;

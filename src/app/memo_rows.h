@@ -25,8 +25,12 @@ qreal displayedRowWidth(const QTextDocument &document);
 class MemoRows final : public RowList {
 public:
     // The memo must outlive this object, and its text must change only
-    // through it while it is in use.
+    // through it while it is in use. Replacements reach the memo at commit(),
+    // at the latest when this object is destroyed.
     explicit MemoRows(QPlainTextEdit &memo);
+    ~MemoRows() override;
+    MemoRows(const MemoRows &) = delete;
+    MemoRows &operator=(const MemoRows &) = delete;
 
     // The displayed lines, not counting one empty last line.
     std::size_t count() const override;
@@ -36,6 +40,10 @@ public:
     // The same rows as Unicode text. A replacement's line breaks are dropped.
     QString rowText(std::size_t i) const;
     void replaceRowText(std::size_t i, const QString &text);
+
+    // Writes the replacements made so far into the memo as one edit, so that
+    // a pass rewriting many rows costs one document change, not one each.
+    void commit();
 
     // Empties the memo: no rows.
     void clear();
@@ -58,6 +66,8 @@ private:
     std::vector<Span> displayedLines(const QTextBlock &block, const QString &text) const;
     void enter(const QTextBlock &block, std::size_t blockIndex, std::size_t firstRow) const;
     void countLines() const;
+    // Replaces the text of blocks first to last with `text`.
+    void replaceBlocks(std::size_t first, std::size_t last, const QString &text);
     // Moves to the block holding row i; false when row i does not exist.
     bool seek(std::size_t i) const;
 
@@ -76,6 +86,8 @@ private:
     mutable std::vector<int> m_blockLines;
     mutable std::vector<QString> m_blockTexts;
     mutable bool m_counted = false;
+    // Blocks whose text in m_blockTexts is not yet in the document.
+    std::vector<std::size_t> m_changedBlocks;
 };
 
 } // namespace mitoka

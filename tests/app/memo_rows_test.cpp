@@ -57,6 +57,8 @@ private slots:
     void clearLeavesNoRows();
     void pastedSoftBreaksStartRows();
     void joinPassOnAWrappedRowReflowsTheRest();
+    void replacementsAreOneUndoStep_data();
+    void replacementsAreOneUndoStep();
 };
 
 void MemoRowsTest::countAndRead_data()
@@ -214,11 +216,40 @@ void MemoRowsTest::joinPassOnAWrappedRowReflowsTheRest()
     QVERIFY(rows.count() > 2);
     QVERIFY(LongNote.startsWith(firstLine) && firstLine.size() < LongNote.size());
     mitoka::joinSums(rows);
+    rows.commit();
     const QStringList lines = w->memo_b->toPlainText().split(QLatin1Char('\n'));
     QCOMPARE(lines.size(), 2);
     QCOMPARE(lines[0], QStringLiteral("3000") + LongNote.mid(firstLine.size()));
     QCOMPARE(lines[1], QStringLiteral("2"));
     QCOMPARE(readRows(w->memo_b), displayedLines(w->memo_b));
+}
+
+void MemoRowsTest::replacementsAreOneUndoStep_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("joined");
+    // Most rows change (written as one edit) or few do (an edit each).
+    QTest::newRow("dense") << QStringList{"1+1", "2+2", "x", "3+3", "4+4", ""}
+                           << QStringList{"2", "4", "x", "6", "8", ""};
+    QTest::newRow("sparse") << QStringList{"1+1", "a", "b", "c", "d", "e", "f", "2+2"}
+                            << QStringList{"2", "a", "b", "c", "d", "e", "f", "4"};
+}
+
+void MemoRowsTest::replacementsAreOneUndoStep()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, joined);
+    fixture::Window w;
+    const QString original = rows.join(QLatin1Char('\n'));
+    w.setEntry(original);
+    {
+        mitoka::MemoRows access(*w->memo_b);
+        mitoka::joinSums(access);
+    } // the replacements reach the memo here
+    QCOMPARE(w->memo_b->toPlainText(), joined.join(QLatin1Char('\n')));
+
+    w->memo_b->undo();
+    QCOMPARE(w->memo_b->toPlainText(), original);
 }
 
 MITOKA_TEST_MAIN(MemoRowsTest)
