@@ -96,6 +96,8 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent)
 void TForm2::applyWindowSettings(const QWidget &form)
 {
     setWindowTitle(form.windowTitle());
+    setAccessibleName(form.accessibleName());
+    setAccessibleDescription(form.accessibleDescription());
     setWindowIconText(mitoka::ApplicationTitle);
     setFont(form.font());
 

@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -28,6 +29,7 @@ private slots:
     void columnsTakeAClickButNoTyping();
     void enterStartsANewRow_data();
     void enterStartsANewRow();
+    void everyControlHasAnAccessibleName();
 };
 
 void LayoutTest::window()
@@ -284,6 +286,28 @@ void LayoutTest::enterStartsANewRow()
     QTest::keyClicks(w->memo_b, QStringLiteral("800"));
     QCOMPARE(w->memo_b->toPlainText(), QStringLiteral("300\n800"));
     QCOMPARE(w->memo_b->document()->blockCount(), 2);
+}
+
+void LayoutTest::everyControlHasAnAccessibleName()
+{
+    // What a screen reader reads, and what desktop tests find controls by.
+    fixture::Window w;
+    const QList<QWidget *> controls = {&*w,        w->Memo1,    w->Memo2,   w->memo_b,
+                                       w->B_B_Cls, w->B_B_calc, w->B_B_end, w->B_B_wa,
+                                       w->Panel1,  w->Button1,  w->Button2, w->Panel2};
+    QSet<QString> names;
+    for (QWidget *control : controls) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(control->objectName()));
+        QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(),
+                 qPrintable(control->objectName()));
+        names.insert(name);
+    }
+    QCOMPARE(names.size(), controls.size());
+    QCOMPARE(QAccessible::queryAccessibleInterface(w->B_B_calc)->text(QAccessible::Name),
+             QStringLiteral("計算"));
 }
 
 MITOKA_TEST_MAIN(LayoutTest)
