@@ -3,6 +3,7 @@
 #include "memo.h"
 #include "panel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QUiLoader>
 #include <QWidget>
@@ -65,7 +66,14 @@ QWidget *loadForm(const QString &path, QWidget *host)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw std::runtime_error("cannot open the window layout " + path.toStdString());
+    // The form uses Qt's own widgets and ours, no Designer plugins. A loader
+    // would load every plugin it finds under the library paths when it is
+    // made (among them one that pulls in Qt Quick), so it is made without
+    // them: that keeps start-up short.
+    const QStringList libraryPaths = QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({});
     FormLoader loader;
+    QCoreApplication::setLibraryPaths(libraryPaths);
     QWidget *form = loader.load(&file, host);
     if (!form)
         throw std::runtime_error("cannot load the window layout " + path.toStdString() + ": " +

@@ -76,13 +76,40 @@ MemoRows::~MemoRows()
     commit();
 }
 
+bool MemoRows::surelyFits(const QString &text) const
+{
+    if (text.isEmpty() || (allPrintableAscii(text) && text.size() * m_widestAscii <= m_width))
+        return true;
+    // Otherwise add up each character's own advance. Shaping only narrows a
+    // line (kerning, ligatures, marks), and the margin covers rounding; tabs
+    // and other control characters, line separators and characters outside
+    // the basic plane are left to the text layout.
+    const qreal limit = 0.95 * m_width;
+    if (text.size() * m_widestAscii > 4 * limit)
+        return false;
+    qreal width = 0;
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Control || category == QChar::Separator_Line ||
+            category == QChar::Separator_Paragraph || c.isSurrogate())
+            return false;
+        auto advance = m_advances.constFind(c.unicode());
+        if (advance == m_advances.cend())
+            advance = m_advances.insert(c.unicode(), QFontMetricsF(m_font).horizontalAdvance(c));
+        width += *advance;
+        if (width > limit)
+            return false;
+    }
+    return true;
+}
+
 std::vector<MemoRows::Span> MemoRows::displayedLines(const QTextBlock &block,
                                                      const QString &text) const
 {
     // Most rows are short plain amounts: when even the widest printable
     // character repeated would fit, the line does not wrap and needs no
     // layout.
-    if (text.isEmpty() || (allPrintableAscii(text) && text.size() * m_widestAscii <= m_width))
+    if (surelyFits(text))
         return {Span{0, int(text.size())}};
 
     auto *known = static_cast<WrappedLines *>(block.userData());

@@ -10,6 +10,7 @@
 #include <calculation.h>
 
 #include <QFont>
+#include <QHash>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -66,6 +67,9 @@ private:
     std::vector<Span> displayedLines(const QTextBlock &block, const QString &text) const;
     void enter(const QTextBlock &block, std::size_t blockIndex, std::size_t firstRow) const;
     void countLines() const;
+    // True when `text` surely fits one displayed line, found without a
+    // text layout.
+    bool surelyFits(const QString &text) const;
     // Replaces the text of blocks first to last with `text`.
     void replaceBlocks(std::size_t first, std::size_t last, const QString &text);
     // Moves to the block holding row i; false when row i does not exist.
@@ -77,6 +81,9 @@ private:
     QTextOption m_option;
     qreal m_width = 0;
     qreal m_widestAscii = 0;
+    // Advances of the characters met so far, for the test whether a line
+    // can wrap at all.
+    mutable QHash<char16_t, qreal> m_advances;
 
     mutable Place m_place;
     mutable bool m_placed = false;

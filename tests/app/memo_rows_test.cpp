@@ -100,6 +100,13 @@ void MemoRowsTest::rowsAreTheDisplayedLines_data()
     QTest::newRow("tabs") << "500\t\t\t\t\t\t\t\t\t\t\t\t800\n1";
     QTest::newRow("soft line break") << QStringLiteral("300\u2028"
                                                        "400\n500");
+    // Rows of wide and mixed characters on both sides of the memo's width.
+    QStringList growing;
+    for (int n = 6; n <= 16; ++n) {
+        growing << QString(n, QChar(0x3042));
+        growing << QStringLiteral("700円が3人") + QString(n, QChar(0xff71));
+    }
+    QTest::newRow("wide characters around the width") << growing.join(QLatin1Char('\n'));
     QTest::newRow("ASCII just fitting and just too wide")
         << QString(23, QLatin1Char('W')) + "\n" + QString(24, QLatin1Char('W'));
 }
