@@ -38,7 +38,7 @@ TEST_P(KeptInputs, KeepTheInvariants)
 {
     const Target &target = GetParam();
     std::size_t replayed = 0;
-    for (const fs::path dir : {fs::path(MITOKA_CORPUS_DIR), fs::path(MITOKA_REGRESSION_DIR)}) {
+    for (const fs::path &dir : {fs::path(MITOKA_CORPUS_DIR), fs::path(MITOKA_REGRESSION_DIR)}) {
         if (!fs::is_directory(dir / target.name))
             continue;
         for (const fs::directory_entry &entry : fs::directory_iterator(dir / target.name)) {
