@@ -163,9 +163,9 @@ void TForm2::ShowRow(int row, int faceMultiplier, mitoka::Count count, std::stri
 
 void TForm2::ShowTally()
 {
-    for (const mitoka::ResultRowSpec &spec : mitoka::ResultRows)
-        ShowRow(int(spec.row), spec.faceMultiplier, calculation::Tally.counters[spec.counter],
-                spec.zeroSuffix);
+    for (const mitoka::ResultRowRule &rule : mitoka::ResultRows)
+        ShowRow(int(rule.row), rule.faceMultiplier, calculation::Tally.counters[rule.counter],
+                rule.zeroSuffix);
 }
 
 void TForm2::ShowGrandTotal()

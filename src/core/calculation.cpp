@@ -121,9 +121,9 @@ ResultColumn startupResultColumn()
 ResultColumn resultColumn(const Tally &tally)
 {
     ResultColumn column = startupResultColumn();
-    for (const ResultRowSpec &spec : ResultRows)
-        column[spec.row] =
-            rowText(tally.counters[spec.counter], spec.faceMultiplier, spec.zeroSuffix);
+    for (const ResultRowRule &rule : ResultRows)
+        column[rule.row] =
+            rowText(tally.counters[rule.counter], rule.faceMultiplier, rule.zeroSuffix);
     column[TotalRow] = decimalText(grandTotal(tally));
     return column;
 }

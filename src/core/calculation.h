@@ -72,13 +72,13 @@ inline constexpr std::size_t ResultRowCount = 12;
 inline constexpr std::size_t TotalRow = 11;
 
 // How one denomination row of the result column is written.
-struct ResultRowSpec {
+struct ResultRowRule {
     std::size_t row;
     std::size_t counter; // index into Tally::counters
     int faceMultiplier;
     std::string_view zeroSuffix;
 };
-inline constexpr std::array<ResultRowSpec, 9> ResultRows = {{
+inline constexpr std::array<ResultRowRule, 9> ResultRows = {{
     {1, 0, 1, "0000"},
     {2, 1, 5, "000"},
     {4, 2, 1, "000"},
