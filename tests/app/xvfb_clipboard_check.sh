@@ -15,15 +15,7 @@ for tool in Xvfb xdotool xclip xprop; do
     fi
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../tools/xvfb_window.sh"
 
 fail() {
     echo "FAIL: $*"
@@ -41,16 +33,7 @@ wait_for() {
     return 1
 }
 
-# A display of our own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-
-env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$mitoka" 2>"$work/mitoka.log" &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ミトカ勘定プログラム$' | head -n1)
-[ -n "$window" ] || fail "the window did not appear"
+xvfb_window_start "$mitoka" || fail "no window on Xvfb"
 
 # The names the desktop shows: caption, icon text and window class.
 xprop -id "$window" _NET_WM_NAME | grep -q '"ミトカ勘定プログラム"$' || fail "window caption"
