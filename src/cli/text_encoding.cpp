@@ -29,6 +29,18 @@ bool isValid(std::string_view text, Encoding encoding)
     return cp932::decode(bytesOf(text)).has_value();
 }
 
+// The first `count` characters of valid UTF-8 text (all of it when shorter).
+std::string_view firstUtf8Characters(std::string_view text, std::size_t count)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+        if (!continuation && characters++ == count)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
 } // namespace
 
 std::optional<Encoding> encodingFromName(QStringView name)
@@ -87,8 +99,11 @@ std::string cp932Prefix(std::string_view row, Encoding encoding, std::size_t max
 {
     if (isCp932Already(row, encoding))
         return std::string(row.substr(0, maxBytes));
+    // Every character gives at least one code page 932 byte, so a long row
+    // is decoded only as far as its first maxBytes characters.
+    const std::string_view head = firstUtf8Characters(row, maxBytes);
     return cp932::toStd(
-        cp932::encodePrefix(decode(row, encoding), static_cast<qsizetype>(maxBytes)));
+        cp932::encodePrefix(decode(head, encoding), static_cast<qsizetype>(maxBytes)));
 }
 
 } // namespace mitoka::cli
