@@ -131,7 +131,15 @@ INSTANTIATE_TEST_SUITE_P(
                         // fills bytes 19 and 20, the last the pass reads.
                         JoinCase{"SumWithinTwentyBytes", u"あいうえおかきくけ+5", u"5"},
                         // Ten kana put the "+" at byte 21, out of sight.
-                        JoinCase{"PlusPastTwentyBytes", u"あいうえおかきくけこ+5", nullptr}),
+                        JoinCase{"PlusPastTwentyBytes", u"あいうえおかきくけこ+5", nullptr},
+                        // A character without a code counts as the one byte "?":
+                        // eighteen emoji leave "+5" within the twenty bytes.
+                        JoinCase{"EmojiAreOneByteEach",
+                                 u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+                                 u"\U0001F600\U0001F600\U0001F600"
+                                 u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
+                                 u"\U0001F600\U0001F600\U0001F600+5",
+                                 u"5"}),
         testing::Values(InputEncoding::Utf8, InputEncoding::Cp932)),
     [](const auto &info) {
         return std::string(std::get<0>(info.param).name) +
