@@ -309,12 +309,9 @@ void MemoRows::replaceBlocks(std::size_t first, std::size_t last, const QString 
 void MemoRows::replaceRow(std::size_t i, std::string_view text)
 {
     const QByteArrayView bytes(text.data(), qsizetype(text.size()));
-    const bool ascii = std::all_of(text.begin(), text.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     // The passes write decimal texts; anything else that is not valid code
     // page 932 keeps its bytes as Latin-1 rather than being lost.
-    replaceRowText(i, ascii ? QString::fromLatin1(bytes)
-                            : cp932::decode(bytes).value_or(QString::fromLatin1(bytes)));
+    replaceRowText(i, cp932::decode(bytes).value_or(QString::fromLatin1(bytes)));
 }
 
 void MemoRows::clear()

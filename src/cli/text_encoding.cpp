@@ -1,5 +1,6 @@
 #include "text_encoding.h"
 
+#include "byte_text.h"
 #include "cp932.h"
 #include "row_split.h"
 
@@ -14,12 +15,6 @@ namespace {
 QByteArrayView bytesOf(std::string_view text)
 {
     return QByteArrayView(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-bool isAscii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool isValid(std::string_view text, Encoding encoding)

@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace mitoka::cp932 {
@@ -127,14 +128,7 @@ QByteArray encodePrefix(QStringView text, qsizetype maxBytes)
 
 std::optional<QString> decode(QByteArrayView bytes)
 {
-    bool ascii = true;
-    for (char b : bytes) {
-        if (!isAsciiByte(b)) {
-            ascii = false;
-            break;
-        }
-    }
-    if (ascii)
+    if (std::all_of(bytes.begin(), bytes.end(), isAsciiByte))
         return QString::fromLatin1(bytes);
 
     QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);

@@ -21,6 +21,17 @@ constexpr std::string_view firstBytes(std::string_view text, std::size_t capacit
     return text.substr(0, capacity);
 }
 
+// True when every byte is below 80: the same text in code page 932, UTF-8
+// and Latin-1.
+constexpr bool isAscii(std::string_view text)
+{
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
 // Removes every space (0x20 and nothing else) from `text`.
 void deleteSpaces(std::string &text);
 
