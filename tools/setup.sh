@@ -8,6 +8,7 @@ MITOKA_BUILD=${MITOKA_BUILD:-$MITOKA_ROOT/build}
 MITOKA_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-qpa-plugins
+    libqt6opengl6-dev
     fonts-ipafont-gothic
 )
 # Packages the test suite needs besides: unit tests, a real X server with a
@@ -16,7 +17,8 @@ MITOKA_CHECK_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
     xvfb xauth xdotool xclip x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev fakeroot groff-base
+    desktop-file-utils appstream dpkg-dev fakeroot groff-base file
+    jq
 )
 
 mitoka_as_root() {
