@@ -4,22 +4,35 @@
 MITOKA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 MITOKA_BUILD=${MITOKA_BUILD:-$MITOKA_ROOT/build}
 
-# Packages to build and run the program.
+# The Debian packages each script needs, installed with
+# --no-install-recommends, so what is only recommended is named too. An
+# entry "a|b" takes the first of them that the release has: Debian 12 has
+# Qt's OpenGL development files (UiTools needs them) in libqt6opengl6-dev,
+# Debian 13 has them in qt6-base-dev.
+
+# To build and run the program (./run).
 MITOKA_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-qpa-plugins
-    libqt6opengl6-dev
+    "libqt6opengl6-dev|qt6-base-dev"
     fonts-ipafont-gothic
 )
-# Packages the test suite needs besides: unit tests, a real X server with a
-# clipboard client and input driver, and the fuzzing and benchmark tools.
+# The test suite besides (./check): unit tests, a real X server with a
+# clipboard client and input driver, the metadata validators, the manual
+# page renderer and the Debian package tools.
 MITOKA_CHECK_PACKAGES=(
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang
+    libgtest-dev libgmock-dev
     xvfb xauth xdotool xclip x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev fakeroot groff-base file
-    jq
+    desktop-file-utils appstream groff-base
 )
+# The Debian package and its checks (./package): CPack needs dpkg-shlibdeps
+# and file.
+MITOKA_PACKAGE_PACKAGES=(dpkg-dev file lintian)
+# The benchmarks (./bench): Google Benchmark, and jq to read its results.
+MITOKA_BENCH_PACKAGES=(libbenchmark-dev jq)
+# The fuzz targets (./fuzz): clang with libFuzzer and the sanitizer run
+# times, which clang only recommends.
+MITOKA_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 mitoka_as_root() {
     if [ "$(id -u)" -eq 0 ]; then
@@ -32,20 +45,39 @@ mitoka_as_root() {
     fi
 }
 
-# Installs the named packages that are not installed yet.
+mitoka_installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q '^install ok installed$'
+}
+
+# Whether the release has the package to install (apt's lists are current).
+mitoka_available() {
+    apt-cache policy "$1" 2>/dev/null | grep -q '^  Candidate: [^(]'
+}
+
+# Installs the named packages that are not installed yet. An entry "a|b" is
+# met by any of its packages, and installs the first one the release has.
 mitoka_install() {
-    local missing=()
-    local package
-    for package in "$@"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
-            missing+=("$package")
-        fi
+    local missing=() install=() entry package
+    for entry in "$@"; do
+        local met=false
+        for package in ${entry//|/ }; do
+            mitoka_installed "$package" && met=true && break
+        done
+        $met || missing+=("$entry")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
-    echo "Installing: ${missing[*]}"
     mitoka_as_root apt-get update -qq
-    mitoka_as_root env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    for entry in "${missing[@]}"; do
+        for package in ${entry//|/ }; do
+            mitoka_available "$package" && break
+        done
+        install+=("$package")
+    done
+    echo "Installing: ${install[*]}"
+    # A fresh machine may still be installing its own updates: wait for the
+    # package manager instead of failing.
+    mitoka_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+        -o DPkg::Lock::Timeout=600 --no-install-recommends "${install[@]}"
 }
 
 # Configures the build directory; on later runs this only refreshes the cache
