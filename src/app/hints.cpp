@@ -43,6 +43,9 @@ HintController::HintController(QWidget *window) : QObject(window)
 {
     m_delay.setSingleShot(true);
     m_delay.setInterval(ShowDelayMs);
+    // A coarse timer may fire up to 5 % early; the hint never shows before
+    // the pointer has rested for the whole delay.
+    m_delay.setTimerType(Qt::PreciseTimer);
     connect(&m_delay, &QTimer::timeout, this, &HintController::showPending);
 
     window->installEventFilter(this);
