@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks its control fields and its
 # contents: the expected files under /usr, owned by root, with the modes
-# Debian wants.
+# Debian wants; then lintian, where an error or a warning fails.
 #   debian_package.sh BUILD_DIR INSTALLED_FILES VERSION
 set -uo pipefail
 build=$1 expected_list=$2 version=$3
-for tool in cpack dpkg-deb dpkg-shlibdeps; do
-    command -v $tool >/dev/null || { echo "$tool missing (dpkg-dev)"; exit 77; }
+for tool in cpack dpkg-deb dpkg-shlibdeps lintian; do
+    command -v $tool >/dev/null || { echo "$tool missing (dpkg-dev, lintian)"; exit 77; }
 done
 
 work=$(mktemp -d)
@@ -55,5 +55,10 @@ while read -r mode owner _ _ _ path _; do
     [ "$owner" = root/root ] || fail "$path is owned by $owner, not root/root"
 done <"$work/contents"
 
-[ $failures -eq 0 ] && echo "control fields and $(wc -l <"$work/files") files as expected"
+# lintian: the copyright and change log, the metadata, the binaries. Its
+# notes about running as root are not findings.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    fail "lintian: $(grep -v 'root privileges' "$work/lintian.log")"
+
+[ $failures -eq 0 ] && echo "control fields, $(wc -l <"$work/files") files and lintian as expected"
 exit $((failures > 0))
