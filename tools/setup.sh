@@ -45,13 +45,15 @@ mitoka_as_root() {
     fi
 }
 
+# Both read the whole output before matching: with pipefail, grep -q
+# stopping early would fail the command it reads from.
 mitoka_installed() {
-    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q '^install ok installed$'
+    [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
 }
 
 # Whether the release has the package to install (apt's lists are current).
 mitoka_available() {
-    apt-cache policy "$1" 2>/dev/null | grep -q '^  Candidate: [^(]'
+    [[ $(apt-cache policy "$1" 2>/dev/null) =~ Candidate:\ [^\(] ]]
 }
 
 # Installs the named packages that are not installed yet. An entry "a|b" is
