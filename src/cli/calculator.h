@@ -1,24 +1,29 @@
-// One run of the calculator: read the input, calculate, format the output.
+// One run of the calculator: reads the input row by row, runs both passes
+// on each row as it comes, and writes the output as it goes.
 #pragma once
 
 #include "options.h"
+#include "output_mode.h"
+#include "output_stream.h"
 
-#include <QByteArray>
-#include <QString>
+#include <memory>
+#include <string>
 
 namespace mitoka::cli {
 
 inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitFailure = 2;
 
-// The complete output of a run. On failure `output` is empty and `error`
-// says why, so that nothing partial reaches standard output.
 struct Outcome {
     int exitCode = ExitSuccess;
-    QByteArray output;
-    QString error;
+    // Why the run failed. What was written before the failure may be
+    // incomplete; nothing after it is written.
+    std::string error;
 };
 
-Outcome runCalculator(const Options &options);
+// The output mode for the chosen format.
+std::unique_ptr<OutputMode> makeOutputMode(const Options &options, OutputStream &out);
+
+Outcome runCalculator(const Options &options, OutputStream &out);
 
 } // namespace mitoka::cli
