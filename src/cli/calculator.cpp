@@ -124,6 +124,18 @@ std::unique_ptr<OutputMode> makeOutputMode(const Options &options, OutputStream 
     return std::make_unique<TableOutput>(out, options.encoding);
 }
 
+Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
+                      const OutputStream &out)
+{
+    RowCalculator calculator(encoding, mode, out);
+    if (const auto error = streamRows(source, encoding, calculator))
+        return {ExitFailure, *error};
+    if (out.error())
+        return {ExitFailure, *out.error()};
+    mode.finish(calculator.tally());
+    return {ExitSuccess, {}};
+}
+
 Outcome runCalculator(const Options &options, OutputStream &out)
 {
     InputSource source(options);
@@ -131,17 +143,15 @@ Outcome runCalculator(const Options &options, OutputStream &out)
         return {ExitFailure, *source.error()};
 
     const std::unique_ptr<OutputMode> mode = makeOutputMode(options, out);
-    RowCalculator calculator(options.encoding, *mode, out);
-    if (const auto error = streamRows(source, options.encoding, calculator)) {
+    const Outcome outcome = calculateRows(source, options.encoding, *mode, out);
+    if (outcome.exitCode != ExitSuccess) {
+        // Nothing after the fault reaches the output.
         out.discard();
-        return {ExitFailure, *error};
+        return outcome;
     }
-    if (out.error())
-        return {ExitFailure, *out.error()};
-    mode->finish(calculator.tally());
     if (!out.flush())
         return {ExitFailure, *out.error()};
-    return {ExitSuccess, {}};
+    return outcome;
 }
 
 } // namespace mitoka::cli

@@ -2,6 +2,7 @@
 // on each row as it comes, and writes the output as it goes.
 #pragma once
 
+#include "input_source.h"
 #include "options.h"
 #include "output_mode.h"
 #include "output_stream.h"
@@ -24,6 +25,12 @@ struct Outcome {
 // The output mode for the chosen format.
 std::unique_ptr<OutputMode> makeOutputMode(const Options &options, OutputStream &out);
 
+// Both passes over the rows of `source`, handed to `mode` as they come.
+// Stops early once `out`, where the mode writes, has failed.
+Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
+                      const OutputStream &out);
+
+// The whole run the options ask for, written to `out`.
 Outcome runCalculator(const Options &options, OutputStream &out);
 
 } // namespace mitoka::cli

@@ -50,6 +50,11 @@ InputSource::InputSource(const Options &options)
     ownsFile_ = true;
 }
 
+InputSource::InputSource(std::FILE *file, std::string displayName)
+    : file_(file), displayName_(std::move(displayName))
+{
+}
+
 InputSource::~InputSource()
 {
     if (ownsFile_)

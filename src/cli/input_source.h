@@ -14,6 +14,8 @@ class InputSource {
 public:
     // Opens the input the options name. On failure error() says why.
     explicit InputSource(const Options &options);
+    // Reads an open file, which stays open, named `displayName` in messages.
+    InputSource(std::FILE *file, std::string displayName);
     ~InputSource();
     InputSource(const InputSource &) = delete;
     InputSource &operator=(const InputSource &) = delete;

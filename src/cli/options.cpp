@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "mitoka_version.h"
+
 #include <array>
 #include <optional>
 #include <string_view>

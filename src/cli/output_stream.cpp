@@ -13,14 +13,15 @@ namespace mitoka::cli {
 OutputStream::OutputStream(std::FILE *file) : file_(file)
 {
 #ifdef _WIN32
-    _setmode(_fileno(file_), _O_BINARY);
+    if (file_)
+        _setmode(_fileno(file_), _O_BINARY);
 #endif
     buffer_.reserve(FlushSize + 256);
 }
 
 void OutputStream::flushBuffer()
 {
-    if (!error_ && !buffer_.empty()) {
+    if (file_ && !error_ && !buffer_.empty()) {
         errno = 0;
         if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size() ||
             std::fflush(file_) != 0) {

@@ -12,6 +12,7 @@ namespace mitoka::cli {
 
 class OutputStream {
 public:
+    // Writes to `file`; a null file takes everything and writes nothing.
     explicit OutputStream(std::FILE *file = stdout);
 
     void append(std::string_view bytes)
