@@ -14,7 +14,7 @@ namespace {
 // Both passes read at most the first 20 code page 932 bytes of a row.
 constexpr std::size_t PassBytes = JoinTextCapacity;
 
-// A loop over at most 20 bytes, quicker than a library search's call.
+// A plain loop over a few bytes, quicker than a library search's call.
 bool holdsPlus(std::string_view bytes)
 {
     bool found = false;
@@ -88,11 +88,16 @@ public:
 private:
     // The code page 932 bytes the passes read: the row itself where its
     // first bytes are code page 932 already (CP932 input, or ASCII).
+    // Otherwise a row is converted only when a pass can take it: a "+"
+    // among its first twenty characters, or a first character other than a
+    // space that can start an amount. Most notes need neither.
     std::string_view passBytes(std::string_view row)
     {
         const std::string_view head = row.substr(0, PassBytes);
         if (encoding_ == Encoding::Cp932 || isAscii(head))
             return head;
+        if (!holdsPlus(row.substr(0, RowHandler::HeadBytes)) && !mayBeAmount(head))
+            return {};
         cp932::encodeUtf8Prefix(row, PassBytes, converted_);
         return converted_;
     }
