@@ -37,7 +37,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends | tr ',' '\n' | sed -E 's/^ +//; s/ .*//')
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic; do
     # Debian 13 names the libraries built with 64-bit time with a "t64" suffix.
-    grep -qxE "$package(t64)?" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
+    grep -qxF -e "$package" -e "${package}t64" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 
 # Contents: exactly the expected files, root's, 0755 programs and
