@@ -93,15 +93,20 @@ std::size_t joinSums(RowList &rows)
     return replaced;
 }
 
+void tallyRows(Tally &tally, const RowList &rows)
+{
+    const std::size_t count = rows.count();
+    for (std::size_t i = 0; i < count; ++i)
+        // TallyLine reads only the first 10 of the row text's 255 bytes.
+        TallyLine(tally, firstBytes(rows.row(i, TallyTextCapacity), RowTextCapacity));
+}
+
 Tally calculate(RowList &rows)
 {
     joinSums(rows);
     Tally tally;
     ResetTally(tally);
-    const std::size_t count = rows.count();
-    for (std::size_t i = 0; i < count; ++i)
-        // TallyLine reads only the first 10 of the row text's 255 bytes.
-        TallyLine(tally, firstBytes(rows.row(i, TallyTextCapacity), RowTextCapacity));
+    tallyRows(tally, rows);
     return tally;
 }
 

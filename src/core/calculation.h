@@ -63,6 +63,11 @@ public:
 // row. Returns how many rows were replaced.
 std::size_t joinSums(RowList &rows);
 
+// The amount pass: every row, cut to its first 255 bytes, through TallyLine,
+// adding to `tally`. Takes the row count once, before the first row. The
+// window's Calculate command and the calculator both run it.
+void tallyRows(Tally &tally, const RowList &rows);
+
 // The Calculate command on the rows: the join pass, a reset, then the amount
 // pass over the row count taken after it.
 Tally calculate(RowList &rows);
