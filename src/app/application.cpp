@@ -1,4 +1,5 @@
 #include "application.h"
+#include "mitoka_version.h"
 
 #include <QLibraryInfo>
 #include <QMessageBox>
@@ -15,6 +16,7 @@ MitokaApplication::MitokaApplication(int &argc, char **argv) : QApplication(argc
     // StartupWMClass; taskbars show the icon text, the application title.
     // Window titles stay untouched (unlike with an application display name).
     setApplicationName(WindowClass);
+    setApplicationVersion(QStringLiteral(MITOKA_VERSION));
     // Lets desktops match the window with the installed desktop entry.
     setDesktopFileName(QStringLiteral("io.github.mitoka.Mitoka"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/mitoka.xpm")));

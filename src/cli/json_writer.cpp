@@ -1,6 +1,7 @@
 #include "json_writer.h"
 
 #include "byte_text.h"
+#include "code_page_932.h"
 
 namespace mitoka::cli::json {
 namespace {
@@ -57,9 +58,8 @@ void appendAscii(std::string &out, char c)
 
 } // namespace
 
-void appendString(std::string &out, std::string_view utf8)
+void appendEscaped(std::string &out, std::string_view utf8)
 {
-    out += '"';
     // Copies the runs between characters to escape whole; the bytes of a
     // multi-byte character never need an escape.
     auto run = utf8.begin();
@@ -71,19 +71,39 @@ void appendString(std::string &out, std::string_view utf8)
         }
     }
     out.append(run, utf8.end());
+}
+
+void appendString(std::string &out, std::string_view utf8)
+{
+    out += '"';
+    appendEscaped(out, utf8);
     out += '"';
 }
 
-void appendAsciiString(std::string &out, QStringView text)
+void appendAsciiString(std::string &out, std::u16string_view text)
 {
     out += '"';
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            appendUnicodeEscape(out, c.unicode());
+    for (const char16_t unit : text) {
+        if (unit >= 0x80)
+            appendUnicodeEscape(out, unit);
         else
-            appendAscii(out, static_cast<char>(c.unicode()));
+            appendAscii(out, static_cast<char>(unit));
     }
     out += '"';
+}
+
+void appendEscapedCp932(std::string &out, std::string_view cp932)
+{
+    for (std::size_t i = 0; i < cp932.size();) {
+        const cp932::Character c = cp932::decodeCharacter(cp932.substr(i));
+        if (c.length == 0) // not valid code page 932: the reader let none through
+            break;
+        if (c.codePoint >= 0x80)
+            appendUnicodeEscape(out, c.codePoint);
+        else
+            appendAscii(out, static_cast<char>(c.codePoint));
+        i += c.length;
+    }
 }
 
 void appendInteger(std::string &out, std::int64_t value)
