@@ -52,6 +52,9 @@ public:
     // Empties the memo: no rows.
     void clear();
 
+    // How many characters the access has laid out as displayed lines.
+    std::size_t laidOutCharacters() const { return m_breaker.laidOut; }
+
 private:
     // Where a displayed row lies: its stored line and its place in it.
     struct Place {

@@ -9,6 +9,7 @@ namespace mitoka {
 std::size_t LineBreaker::layOut(const QString &text, int offset, bool toBlockEnd,
                                 std::vector<LineSpan> &lines) const
 {
+    laidOut += std::size_t(text.size());
     QTextLayout layout(text, font);
     layout.setTextOption(option);
     std::vector<LineSpan> found;

@@ -30,6 +30,8 @@ struct LineBreaker {
     QFont font;
     QTextOption option;
     qreal width = 0;
+    // How many characters were laid out, all pieces together.
+    mutable std::size_t laidOut = 0;
 
     // The lines of `text`, a piece of a block that starts at a line start at
     // `offset`, appended to `lines`. When the piece ends before the block
