@@ -8,13 +8,33 @@
 #include "row_stream.h"
 #include "table_output.h"
 
-#include <cstring>
-
 namespace mitoka::cli {
 namespace {
 
 // Both passes read at most the first 20 code page 932 bytes of a row.
 constexpr std::size_t PassBytes = JoinTextCapacity;
+
+// A plain loop over a few bytes, quicker than a library search's call.
+bool holdsPlus(std::string_view bytes)
+{
+    bool found = false;
+    for (const char c : bytes)
+        found |= c == '+';
+    return found;
+}
+
+// False when a row surely is no amount line: its first byte other than a
+// space cannot start an integer. Most notes end here, unread further.
+bool mayBeAmount(std::string_view row)
+{
+    for (const char c : row.substr(0, TallyTextCapacity)) {
+        if (c == ' ')
+            continue;
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '$' || c == 'x' || c == 'X';
+    }
+    // Only spaces: the amount text is empty, no amount.
+    return false;
+}
 
 // Runs the join pass and the amount pass on each row as it comes and hands
 // the row on to the output mode.
@@ -68,11 +88,16 @@ public:
 private:
     // The code page 932 bytes the passes read: the row itself where its
     // first bytes are code page 932 already (CP932 input, or ASCII).
+    // Otherwise a row is converted only when a pass can take it: a "+"
+    // among its first twenty characters, or a first character other than a
+    // space that can start an amount. Most notes need neither.
     std::string_view passBytes(std::string_view row)
     {
         const std::string_view head = row.substr(0, PassBytes);
         if (encoding_ == Encoding::Cp932 || isAscii(head))
             return head;
+        if (!holdsPlus(row.substr(0, RowHandler::HeadBytes)) && !mayBeAmount(head))
+            return {};
         cp932::encodeUtf8Prefix(row, PassBytes, converted_);
         return converted_;
     }
@@ -82,14 +107,17 @@ private:
         const std::string_view bytes = passBytes(row);
         outcome_.joined.reset();
         // The join pass: only a row with a "+" among its first 20 bytes.
-        if (std::memchr(bytes.data(), '+', bytes.size())) {
+        if (holdsPlus(bytes)) {
             if (auto sum = joinedRow(bytes)) {
                 joined_ = std::move(*sum);
                 outcome_.joined = joined_;
             }
         }
         // The amount pass reads the row as the join pass left it.
-        outcome_.amountLine = readAmountLine(outcome_.joined ? *outcome_.joined : bytes);
+        const std::string_view amountRow = outcome_.joined ? *outcome_.joined : bytes;
+        outcome_.amountLine.reset();
+        if (mayBeAmount(amountRow))
+            outcome_.amountLine = readAmountLine(amountRow);
         addAmountLine(tally_, outcome_.amountLine);
         outcome_.index = rowIndex_++;
         return outcome_;

@@ -3,6 +3,9 @@
 #include "byte_text.h"
 #include "code_page_932.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace mitoka::cli::json {
 namespace {
 
@@ -58,12 +61,40 @@ void appendAscii(std::string &out, char c)
 
 } // namespace
 
+namespace {
+
+constexpr std::uint64_t EveryByte(std::uint8_t byte)
+{
+    return 0x0101010101010101u * byte;
+}
+
+// True when one of the eight bytes of `word` may need an escape: a control
+// character, a quote or a backslash. (Bytes from 80 up may give a false
+// alarm, which the byte-wise check then clears.)
+bool mayNeedEscape(std::uint64_t word)
+{
+    const auto hasZero = [](std::uint64_t w) {
+        return ((w - EveryByte(0x01)) & ~w & EveryByte(0x80)) != 0;
+    };
+    const bool control = ((word - EveryByte(0x20)) & ~word & EveryByte(0x80)) != 0;
+    return control || hasZero(word ^ EveryByte('"')) || hasZero(word ^ EveryByte('\\'));
+}
+
+} // namespace
+
 void appendEscaped(std::string &out, std::string_view utf8)
 {
     // Copies the runs between characters to escape whole; the bytes of a
     // multi-byte character never need an escape.
     auto run = utf8.begin();
-    for (auto it = utf8.begin(); it != utf8.end(); ++it) {
+    auto it = utf8.begin();
+    for (; utf8.end() - it >= 8; it += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, &*it, sizeof word);
+        if (mayNeedEscape(word))
+            break;
+    }
+    for (; it != utf8.end(); ++it) {
         if (needsEscape(*it)) {
             out.append(run, it);
             appendAscii(out, *it);

@@ -26,8 +26,8 @@ constexpr std::array<ModeOption, 3> ModeOptions = {{
      "Print the result column as its Copy button gives it, rows\n"
      "joined by CR LF."},
     {"--join", OutputFormat::Join,
-     "Only join the two-term sums (\"?+?\") and print the input with\n"
-     "the joined rows replaced, every other byte as it was."},
+     "Only join the two-term sums (\"?+?\") and print the input\n"
+     "with the joined rows replaced, every other byte as it was."},
 }};
 
 std::string helpText()

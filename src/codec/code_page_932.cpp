@@ -3,7 +3,6 @@
 #include "utf8.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace mitoka::cp932 {
 namespace {
@@ -99,10 +98,13 @@ private:
     std::array<std::uint16_t, 0x10000> codes_{};
 };
 
+// Built once at start-up: a loop over the decoding table, far quicker than
+// a guard on every lookup would cost over a long text.
+const EncodeTable TheEncodeTable;
+
 const EncodeTable &encodeTable()
 {
-    static const auto table = std::make_unique<EncodeTable>();
-    return *table;
+    return TheEncodeTable;
 }
 
 bool isHighSurrogate(char16_t c)

@@ -49,9 +49,13 @@ std::optional<AmountLine> readAmountLine(std::string_view row)
 
     std::string_view amountText = working.view();
     std::string_view multiplierText = "1";
-    if (const auto star = amountText.find('*'); star != std::string_view::npos) {
-        multiplierText = amountText.substr(star + 1);
-        amountText = amountText.substr(0, star);
+    // A loop, not a library search: the text is at most ten bytes.
+    for (std::size_t star = 0; star < amountText.size(); ++star) {
+        if (amountText[star] == '*') {
+            multiplierText = amountText.substr(star + 1);
+            amountText = amountText.substr(0, star);
+            break;
+        }
     }
 
     const IntegerReading amount = readInteger(amountText);
