@@ -16,13 +16,14 @@ MITOKA_RUN_PACKAGES=(
     qt6-base-dev qt6-tools-dev qt6-qpa-plugins
     "libqt6opengl6-dev|qt6-base-dev"
     fonts-ipafont-gothic
+    qt6-translations-l10n
 )
 # The test suite besides (./check): unit tests, a real X server with a
-# clipboard client and input driver, the metadata validators, the manual
-# page renderer and the Debian package tools.
+# clipboard client and input driver, a window manager that frames windows,
+# the metadata validators and the manual page renderer.
 MITOKA_CHECK_PACKAGES=(
     libgtest-dev libgmock-dev
-    xvfb xauth xdotool xclip x11-utils imagemagick
+    xvfb xauth xdotool xclip x11-utils imagemagick openbox
     desktop-file-utils appstream groff-base
 )
 # The Debian package and its checks (./package): CPack needs dpkg-shlibdeps
