@@ -12,13 +12,15 @@ MITOKA_RUN_PACKAGES=(
     fonts-ipafont-gothic
 )
 # Packages the test suite needs besides: unit tests, a real X server with a
-# clipboard client and input driver, and the fuzzing and benchmark tools.
+# clipboard client and input driver, the fuzzing and benchmark tools, and a
+# headless browser with a PDF reader to print the sheet of mitoka-calc.
 MITOKA_CHECK_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
     xvfb xauth xdotool xclip x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev fakeroot groff-base file
     jq
+    chromium poppler-utils
 )
 
 mitoka_as_root() {

@@ -15,24 +15,33 @@ namespace {
 // One step of the breakdown: pieces of the denomination at `Index`, then the
 // rest goes on to the next. The divisor is a constant, so each step compiles
 // to a multiplication instead of a division.
-template <std::size_t Index> void breakDown(Tally &tally, std::int64_t rest, Count times)
+template <std::size_t Index> void breakDown(Pieces &pieces, std::int64_t rest)
 {
     constexpr std::int64_t face = Denominations[Index];
     if constexpr (Index + 1 < Denominations.size()) {
-        tally.counters[Index] += rest / face * times;
-        breakDown<Index + 1>(tally, rest % face, times);
+        pieces[Index] = rest / face;
+        breakDown<Index + 1>(pieces, rest % face);
     } else {
-        tally.counters[Index] += rest * times;
+        pieces[Index] = rest;
     }
 }
 
 } // namespace
 
-void AddBreakdown(Tally &tally, std::int64_t amount, Count times)
+Pieces breakdownOf(std::int64_t amount)
 {
     // C++ division truncates toward zero and the remainder takes the sign of
     // the dividend, which is the breakdown's rule for negative amounts.
-    breakDown<0>(tally, amount, times);
+    Pieces pieces;
+    breakDown<0>(pieces, amount);
+    return pieces;
+}
+
+void AddBreakdown(Tally &tally, std::int64_t amount, Count times)
+{
+    const Pieces pieces = breakdownOf(amount);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        tally.counters[i] += pieces[i] * times;
 }
 
 Count grandTotal(const Tally &tally)
@@ -43,7 +52,7 @@ Count grandTotal(const Tally &tally)
     return total;
 }
 
-void TallyLine(Tally &tally, std::string_view row)
+std::optional<AmountLine> amountLine(std::string_view row)
 {
     std::string working(firstBytes(row, TallyTextCapacity));
     deleteSpaces(working);
@@ -58,8 +67,15 @@ void TallyLine(Tally &tally, std::string_view row)
     const IntegerReading amount = readInteger(amountText);
     // The multiplier counts with its partial value: "3人" is 3, "2.5" is 2.
     const IntegerReading multiplier = readInteger(multiplierText);
-    if (amount.readWhole() && multiplier.value > 0)
-        AddBreakdown(tally, amount.value, multiplier.value);
+    if (!amount.readWhole() || multiplier.value <= 0)
+        return std::nullopt;
+    return AmountLine{amount.value, multiplier.value};
+}
+
+void TallyLine(Tally &tally, std::string_view row)
+{
+    if (const auto line = amountLine(row))
+        AddBreakdown(tally, line->amount, line->times);
 }
 
 std::optional<std::string> joinedRow(std::string_view row)
