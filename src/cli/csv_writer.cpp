@@ -58,19 +58,19 @@ void appendRecordStart(std::string &out, std::size_t rowNumber)
     out += ',';
 }
 
-void appendRecordEnd(std::string &out, const AmountLine &line)
+void appendRecordEnd(std::string &out, std::int64_t amount, Count times)
 {
-    appendNumbers(out, std::array{line.amount, line.times});
-    appendNumbers(out, breakdownOf(line.amount));
+    appendNumbers(out, std::array{amount, times});
+    appendNumbers(out, breakdownOf(amount));
     out += RecordEnd;
 }
 
 void appendRecord(std::string &out, std::size_t rowNumber, std::string_view text,
-                  const AmountLine &line)
+                  std::int64_t amount, Count times)
 {
     appendRecordStart(out, rowNumber);
     appendQuoted(out, text);
-    appendRecordEnd(out, line);
+    appendRecordEnd(out, amount, times);
 }
 
 void appendTotals(std::string &out, std::string_view label, const Tally &tally, Count envelopes)

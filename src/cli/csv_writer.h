@@ -34,11 +34,11 @@ void appendQuoted(std::string &out, std::string_view bytes);
 void appendRecordStart(std::string &out, std::size_t rowNumber);
 // After the text: the amount, the multiplier and the pieces of one envelope
 // from 10000 down to 1, then CR LF.
-void appendRecordEnd(std::string &out, const AmountLine &line);
+void appendRecordEnd(std::string &out, std::int64_t amount, Count times);
 
-// A whole record for a counted row.
+// A whole record for a counted row: `amount` `times` over.
 void appendRecord(std::string &out, std::size_t rowNumber, std::string_view text,
-                  const AmountLine &line);
+                  std::int64_t amount, Count times);
 
 // The totals: empty row number, the label, the grand total, the number of
 // envelopes and the tally's nine counts, then CR LF.

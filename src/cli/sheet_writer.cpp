@@ -123,20 +123,21 @@ void appendHtmlEscaped(std::string &out, std::string_view text)
     }
 }
 
-void SheetWriter::addRow(std::size_t rowNumber, std::string_view utf8Text, const AmountLine &line)
+void SheetWriter::addRow(std::size_t rowNumber, std::string_view utf8Text, std::int64_t amount,
+                         Count times)
 {
-    rows_.push_back({rowNumber, firstCharacters(utf8Text, SheetTextCharacters), line});
+    rows_.push_back({rowNumber, firstCharacters(utf8Text, SheetTextCharacters), amount, times});
 }
 
 std::string SheetWriter::page(const Tally &tally, std::string_view charset) const
 {
     EnvelopeSums sums;
     for (const Row &row : rows_) {
-        sums.amount += row.line.amount * row.line.times;
-        sums.envelopes += row.line.times;
-        const Pieces pieces = breakdownOf(row.line.amount);
+        sums.amount += row.amount * row.times;
+        sums.envelopes += row.times;
+        const Pieces pieces = breakdownOf(row.amount);
         for (std::size_t d = 0; d < pieces.size(); ++d)
-            sums.pieces[d] += pieces[d] * row.line.times;
+            sums.pieces[d] += pieces[d] * row.times;
     }
     const Count total = grandTotal(tally);
     const bool anyNegative = std::any_of(tally.counters.begin(), tally.counters.end(),
@@ -197,10 +198,10 @@ std::string SheetWriter::page(const Tally &tally, std::string_view charset) cons
         out += "<tr>";
         appendNumberCell(out, static_cast<std::int64_t>(row.number));
         appendCell(out, "td", row.text, "text");
-        appendNumberCell(out, row.line.amount);
-        appendNumberCell(out, row.line.times);
+        appendNumberCell(out, row.amount);
+        appendNumberCell(out, row.times);
         // An empty cell for no pieces keeps the counts that matter readable.
-        for (const Count pieces : breakdownOf(row.line.amount)) {
+        for (const Count pieces : breakdownOf(row.amount)) {
             if (pieces == 0)
                 out += "<td></td>";
             else

@@ -23,8 +23,9 @@ inline constexpr std::size_t SheetTextCharacters = 100;
 // each counted row's number, amount, multiplier and the start of its text.
 class SheetWriter {
 public:
-    // A row that the amount pass counts; `utf8Text` is its text in UTF-8.
-    void addRow(std::size_t rowNumber, std::string_view utf8Text, const AmountLine &line);
+    // A row that the amount pass counts `times` times (above 0); `utf8Text`
+    // is its text in UTF-8.
+    void addRow(std::size_t rowNumber, std::string_view utf8Text, std::int64_t amount, Count times);
 
     // The page for the tally of the same rows, in UTF-8, declaring `charset`
     // as its encoding (the caller converts it when that is not UTF-8).
@@ -34,7 +35,8 @@ private:
     struct Row {
         std::size_t number;
         std::string text;
-        AmountLine line;
+        std::int64_t amount;
+        Count times;
     };
     std::vector<Row> rows_;
 };

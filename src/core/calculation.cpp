@@ -52,7 +52,7 @@ Count grandTotal(const Tally &tally)
     return total;
 }
 
-std::optional<AmountLine> amountLine(std::string_view row)
+void TallyLine(Tally &tally, std::string_view row)
 {
     std::string working(firstBytes(row, TallyTextCapacity));
     deleteSpaces(working);
@@ -67,15 +67,8 @@ std::optional<AmountLine> amountLine(std::string_view row)
     const IntegerReading amount = readInteger(amountText);
     // The multiplier counts with its partial value: "3人" is 3, "2.5" is 2.
     const IntegerReading multiplier = readInteger(multiplierText);
-    if (!amount.readWhole() || multiplier.value <= 0)
-        return std::nullopt;
-    return AmountLine{amount.value, multiplier.value};
-}
-
-void TallyLine(Tally &tally, std::string_view row)
-{
-    if (const auto line = amountLine(row))
-        AddBreakdown(tally, line->amount, line->times);
+    if (amount.readWhole() && multiplier.value > 0)
+        AddBreakdown(tally, amount.value, multiplier.value);
 }
 
 std::optional<std::string> joinedRow(std::string_view row)

@@ -44,21 +44,8 @@ void AddBreakdown(Tally &tally, std::int64_t amount, Count times = 1);
 // Sum of pieces times their face values.
 Count grandTotal(const Tally &tally);
 
-// A row that the amount pass counts: its amount, and how many times it is
-// added (the multiplier, always above 0).
-struct AmountLine {
-    std::int64_t amount;
-    Count times;
-    friend bool operator==(const AmountLine &, const AmountLine &) = default;
-};
-
-// Reads one row as the amount pass does: its first 10 bytes, spaces deleted,
-// split at the first "*". Nothing when the amount is not read whole or the
-// multiplier is not above 0.
-std::optional<AmountLine> amountLine(std::string_view row);
-
-// The amount pass for one row: adds the breakdown of its amount line, if it
-// has one, multiplier times.
+// The amount pass for one row: reads its first 10 bytes, deletes spaces,
+// splits at the first "*", and adds the amount's breakdown multiplier times.
 void TallyLine(Tally &tally, std::string_view row);
 
 // The join of one row: its first 20 bytes without spaces, split at the first

@@ -66,7 +66,8 @@ struct RecordCase {
     const char *name;
     std::size_t row;
     std::string text;
-    AmountLine line;
+    std::int64_t amount;
+    Count times;
     std::string record;
 };
 
@@ -81,29 +82,22 @@ TEST_P(CsvRecord, HoldsRowTextAmountTimesAndOneEnvelopesPieces)
 {
     const RecordCase &c = GetParam();
     std::string out;
-    csv::appendRecord(out, c.row, c.text, c.line);
+    csv::appendRecord(out, c.row, c.text, c.amount, c.times);
     EXPECT_EQ(out, c.record);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CsvRecord,
     testing::Values(
-        RecordCase{"Products", 11, "700*3", {700, 3}, "11,\"700*3\",700,3,0,0,0,1,2,0,0,0,0\r\n"},
-        RecordCase{"EveryPiece", 1, "9999", {9999, 1}, "1,\"9999\",9999,1,0,1,4,1,4,1,4,1,4\r\n"},
+        RecordCase{"Products", 11, "700*3", 700, 3, "11,\"700*3\",700,3,0,0,0,1,2,0,0,0,0\r\n"},
+        RecordCase{"EveryPiece", 1, "9999", 9999, 1, "1,\"9999\",9999,1,0,1,4,1,4,1,4,1,4\r\n"},
         // No 2000 note: two 1000 notes.
-        RecordCase{"TwoThousand", 2, "2000", {2000, 1}, "2,\"2000\",2000,1,0,0,2,0,0,0,0,0,0\r\n"},
-        RecordCase{
-            "Negative", 3, "-1200", {-1200, 1}, "3,\"-1200\",-1200,1,0,0,-1,0,-2,0,0,0,0\r\n"},
-        RecordCase{"Zero", 4, "0", {0, 1}, "4,\"0\",0,1,0,0,0,0,0,0,0,0,0\r\n"},
-        RecordCase{"Largest",
-                   5,
-                   "$7FFFFFFF",
-                   {2147483647, 1},
+        RecordCase{"TwoThousand", 2, "2000", 2000, 1, "2,\"2000\",2000,1,0,0,2,0,0,0,0,0,0\r\n"},
+        RecordCase{"Negative", 3, "-1200", -1200, 1, "3,\"-1200\",-1200,1,0,0,-1,0,-2,0,0,0,0\r\n"},
+        RecordCase{"Zero", 4, "0", 0, 1, "4,\"0\",0,1,0,0,0,0,0,0,0,0,0\r\n"},
+        RecordCase{"Largest", 5, "$7FFFFFFF", 2147483647, 1,
                    "5,\"$7FFFFFFF\",2147483647,1,214748,0,3,1,1,0,4,1,2\r\n"},
-        RecordCase{"Smallest",
-                   6,
-                   "$80000000*$FFFFFFF",
-                   {-2147483648LL, 268435455},
+        RecordCase{"Smallest", 6, "$80000000*$FFFFFFF", -2147483648LL, 268435455,
                    "6,\"$80000000*$FFFFFFF\",-2147483648,268435455,"
                    "-214748,0,-3,-1,-1,0,-4,-1,-3\r\n"}),
     [](const testing::TestParamInfo<RecordCase> &info) { return info.param.name; });

@@ -42,12 +42,12 @@ TEST(HtmlEscaping, WritesMarkupCharactersAsReferences)
 std::string samplePage(Tally &tally)
 {
     SheetWriter sheet;
-    const AmountLine rows[] = {{12345, 1}, {700, 3}, {-500, 1}};
-    sheet.addRow(1, "12345 <b>Tanaka</b>", rows[0]);
-    sheet.addRow(4, "700*3 \"Sato\" & Co", rows[1]);
-    sheet.addRow(9, "-500", rows[2]);
-    for (const AmountLine &row : rows)
-        AddBreakdown(tally, row.amount, row.times);
+    sheet.addRow(1, "12345 <b>Tanaka</b>", 12345, 1);
+    sheet.addRow(4, "700*3 \"Sato\" & Co", 700, 3);
+    sheet.addRow(9, "-500", -500, 1);
+    AddBreakdown(tally, 12345);
+    AddBreakdown(tally, 700, 3);
+    AddBreakdown(tally, -500);
     return sheet.page(tally);
 }
 
@@ -102,9 +102,9 @@ TEST(SheetPage, SplitsCoinsIntoRollsOfFiftyWithTheSignOfTheCount)
 {
     SheetWriter sheet;
     Tally tally;
-    sheet.addRow(1, "1*120", {1, 120});
+    sheet.addRow(1, "1*120", 1, 120);
     AddBreakdown(tally, 1, 120);
-    sheet.addRow(2, "-5*70", {-5, 70});
+    sheet.addRow(2, "-5*70", -5, 70);
     AddBreakdown(tally, -5, 70);
     const std::string page = sheet.page(tally);
     // 120 one-yen coins: two rolls and 20 loose; -70 five-yen coins: -1 roll
@@ -122,7 +122,7 @@ TEST(SheetPage, SplitsCoinsIntoRollsOfFiftyWithTheSignOfTheCount)
 TEST(SheetPage, ReportsATallyThatTheEnvelopesDoNotAddUpTo)
 {
     SheetWriter sheet;
-    sheet.addRow(1, "1200", {1200, 1});
+    sheet.addRow(1, "1200", 1200, 1);
     Tally other;
     AddBreakdown(other, 1100);
     const std::string page = sheet.page(other);
@@ -136,7 +136,7 @@ TEST(SheetPage, CutsLongTextsAtCharacterBoundaries)
     std::string text = "1000 ";
     for (int i = 0; i < 200; ++i)
         text += "人";
-    sheet.addRow(1, text, {1000, 1});
+    sheet.addRow(1, text, 1000, 1);
     Tally tally;
     AddBreakdown(tally, 1000);
     const std::string page = sheet.page(tally);

@@ -82,12 +82,6 @@ TEST_P(AmountPass, AddsTheRowsAmountMultiplierTimes)
     Tally expected;
     AddBreakdown(expected, c.amount, c.times);
     EXPECT_EQ(actual, expected);
-    // The amount line read on its own names the same amount and multiplier.
-    const std::optional<AmountLine> line = amountLine(c.row);
-    if (c.times == 0)
-        EXPECT_EQ(line, std::nullopt);
-    else
-        EXPECT_EQ(line, (AmountLine{c.amount, c.times}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
