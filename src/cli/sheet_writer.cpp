@@ -20,7 +20,7 @@ h2 { font-size: 12pt; margin: 6mm 0 2mm; break-after: avoid; }
 p { margin: 1mm 0; }
 table { border-collapse: collapse; }
 th, td { border: 0.25mm solid #000; padding: 0.5mm 1.5mm; }
-th { background: #e8e8e8; font-weight: bold; }
+th { background: #e8e8e8; font-weight: bold; white-space: nowrap; }
 thead { display: table-header-group; }
 tr { break-inside: avoid; }
 td.n { text-align: right; white-space: nowrap; font-variant-numeric: tabular-nums; }
@@ -28,7 +28,10 @@ td.text { overflow-wrap: anywhere; }
 tr.total td, tr.total th { border-top: 0.6mm double #000; font-weight: bold; }
 .bank { min-width: 60%; }
 .envelopes { width: 100%; font-size: 8.5pt; }
-.envelopes th.text { width: 32%; }
+.envelopes col.row, .envelopes col.times { width: 6%; }
+.envelopes col.text { width: 28%; }
+.envelopes col.amount { width: 11%; }
+.envelopes col.pieces { width: 5.4%; }
 .note { font-size: 9pt; }
 .check { margin-top: 4mm; font-weight: bold; }
 .mismatch { color: #c00; }
@@ -185,8 +188,10 @@ std::string SheetWriter::page(const Tally &tally, std::string_view charset) cons
                "枚数がマイナスの金種は、その枚数が手元に戻ります。</p>\n";
 
     // The envelope table.
-    out += "<h2>封筒ごとの内訳</h2>\n<table class=\"envelopes\">\n<thead>\n<tr>"
-           "<th rowspan=\"2\">行</th><th rowspan=\"2\" class=\"text\">内容</th>"
+    out += "<h2>封筒ごとの内訳</h2>\n<table class=\"envelopes\">\n"
+           "<colgroup><col class=\"row\"><col class=\"text\"><col class=\"amount\">"
+           "<col class=\"times\"><col class=\"pieces\" span=\"9\"></colgroup>\n<thead>\n<tr>"
+           "<th rowspan=\"2\">行</th><th rowspan=\"2\">内容</th>"
            "<th rowspan=\"2\">金額</th><th rowspan=\"2\">封筒</th>"
            "<th colspan=\"9\">1通に入れる枚数</th></tr>\n<tr>";
     for (const std::int32_t face : Denominations)
