@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -316,43 +317,73 @@ TEST(EnvelopeOutputs, CannotBeCombinedWithAnotherMode)
     }
 }
 
-// LibreOffice Calc opens the CSV as UTF-8 on its own, by its byte order
-// mark: converted back to CSV, every cell reads as written.
-TEST(CsvInLibreOffice, OpensWithEveryCellAsWritten)
+struct SpreadsheetCase {
+    const char *name;
+    QStringList arguments;
+    const char *characterSet; // LibreOffice's number for it
+};
+
+void PrintTo(const SpreadsheetCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CsvInLibreOffice : public testing::TestWithParam<SpreadsheetCase> {};
+
+// LibreOffice Calc reads every cell as written: imported with the output's
+// character set and with quoted fields as text (so that a text such as
+// "  800" stays text), then written back as UTF-8 CSV. The byte order mark
+// does not end up in the first cell.
+TEST_P(CsvInLibreOffice, ReadsEveryCellAsWritten)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed; the check runs where it is.";
+        GTEST_SKIP() << "LibreOffice (soffice) is not installed; this check runs where it is.";
+
+    const SpreadsheetCase &c = GetParam();
+    const QByteArray memo = "700*3人 田中, \"様\"\n  800\n12345*2 佐藤\n-500*1 返金\n";
+    const bool cp932 = c.arguments.contains(QStringLiteral("--encoding=cp932"));
+    QByteArray csv =
+        runOk(c.arguments, cp932 ? mitoka::cp932::encode(QString::fromUtf8(memo)) : memo);
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    const QByteArray csv =
-        runOk({QStringLiteral("--csv")}, "700*3人 田中, \"様\"\n12345*2 佐藤\n-500*1 返金\n");
     QFile file(dir.filePath(QStringLiteral("envelopes.csv")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(csv);
     file.close();
 
-    // Calc opens the file with its default import options, then writes it
-    // out again as UTF-8 CSV, which shows what each cell holds.
     const QString out = dir.filePath(QStringLiteral("out"));
     QProcess process;
     process.setWorkingDirectory(dir.path());
-    process.start(soffice, {QStringLiteral("-env:UserInstallation=file://") +
-                                dir.filePath(QStringLiteral("profile")),
-                            QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                            QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                            QStringLiteral("--outdir"), out, file.fileName()});
+    process.start(soffice,
+                  {QStringLiteral("-env:UserInstallation=") +
+                       QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(),
+                   QStringLiteral("--headless"),
+                   QStringLiteral("--infilter=CSV:44,34,%1,1,,0,true").arg(c.characterSet),
+                   QStringLiteral("--convert-to"),
+                   QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
+                   QStringLiteral("--outdir"), out, file.fileName()});
     ASSERT_TRUE(process.waitForFinished(180'000)) << "soffice did not finish";
     QFile converted(QDir(out).filePath(QStringLiteral("envelopes.csv")));
     ASSERT_TRUE(converted.open(QIODevice::ReadOnly)) << process.readAllStandardError().constData();
     QByteArray back = converted.readAll();
-    if (back.startsWith(Utf8Bom))
-        back.remove(0, Utf8Bom.size());
-    // Calc ends its records in LF where this program writes CR LF.
-    if (!back.contains("\r\n"))
-        back.replace("\n", "\r\n");
-    EXPECT_EQ(parseCsv(back), parseCsv(csv.mid(Utf8Bom.size())));
+    // Calc ends its records in LF.
+    back.replace("\n", "\r\n");
+
+    if (cp932)
+        csv = mitoka::cp932::decode(csv).value_or(QString()).toUtf8();
+    else if (csv.startsWith(Utf8Bom))
+        csv.remove(0, Utf8Bom.size());
+    EXPECT_EQ(parseCsv(back), parseCsv(csv));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Encodings, CsvInLibreOffice,
+    testing::Values(SpreadsheetCase{"Utf8", {QStringLiteral("--csv")}, "76"},
+                    SpreadsheetCase{"Cp932",
+                                    {QStringLiteral("--csv"), QStringLiteral("--encoding=cp932")},
+                                    "60"}),
+    [](const testing::TestParamInfo<SpreadsheetCase> &info) { return info.param.name; });
 
 } // namespace
