@@ -19,7 +19,7 @@ h1 { font-size: 16pt; margin: 0 0 2mm; }
 h2 { font-size: 12pt; margin: 6mm 0 2mm; break-after: avoid; }
 p { margin: 1mm 0; }
 table { border-collapse: collapse; }
-th, td { border: 0.25mm solid #000; padding: 0.5mm 1.5mm; }
+th, td { border: 0.3mm solid #000; padding: 0.5mm 1.5mm; }
 th { background: #e8e8e8; font-weight: bold; white-space: nowrap; }
 thead { display: table-header-group; }
 tr { break-inside: avoid; }
@@ -38,6 +38,7 @@ tr.total td, tr.total th { border-top: 0.6mm double #000; font-weight: bold; }
 )";
 
 constexpr std::int32_t LargestCoin = 500;
+constexpr std::size_t PartSize = 64 * 1024;
 
 std::string yen(std::int64_t value)
 {
@@ -134,6 +135,14 @@ void SheetWriter::addRow(std::size_t rowNumber, std::string_view utf8Text, std::
 
 std::string SheetWriter::page(const Tally &tally, std::string_view charset) const
 {
+    std::string page;
+    write(tally, charset, [&page](std::string_view part) { page += part; });
+    return page;
+}
+
+void SheetWriter::write(const Tally &tally, std::string_view charset,
+                        const std::function<void(std::string_view)> &write) const
+{
     EnvelopeSums sums;
     for (const Row &row : rows_) {
         sums.amount += row.amount * row.times;
@@ -213,6 +222,10 @@ std::string SheetWriter::page(const Tally &tally, std::string_view charset) cons
                 appendNumberCell(out, pieces);
         }
         out += "</tr>\n";
+        if (out.size() >= PartSize) {
+            write(out);
+            out.clear();
+        }
     }
     out += "<tr class=\"total\"><th colspan=\"2\">合計（枚数は全封筒分）</th>";
     appendNumberCell(out, sums.amount);
@@ -233,7 +246,7 @@ std::string SheetWriter::page(const Tally &tally, std::string_view charset) cons
     out += yen(sums.amount);
     out += matches ? "　一致" : "　不一致";
     out += "</p>\n</body>\n</html>\n";
-    return out;
+    write(out);
 }
 
 } // namespace mitoka::cli

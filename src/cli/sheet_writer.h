@@ -7,6 +7,7 @@
 #include "calculation.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,13 @@ public:
     // is its text in UTF-8.
     void addRow(std::size_t rowNumber, std::string_view utf8Text, std::int64_t amount, Count times);
 
-    // The page for the tally of the same rows, in UTF-8, declaring `charset`
-    // as its encoding (the caller converts it when that is not UTF-8).
+    // Writes the page for the tally of the same rows, in UTF-8, declaring
+    // `charset` as its encoding (the caller converts it when that is not
+    // UTF-8). Hands it to `write` in parts that each end between two table
+    // rows, so that the whole page is never held at once.
+    void write(const Tally &tally, std::string_view charset,
+               const std::function<void(std::string_view)> &write) const;
+    // The whole page at once.
     std::string page(const Tally &tally, std::string_view charset = "utf-8") const;
 
 private:

@@ -53,8 +53,10 @@ fi
 
 pages=$(pdfinfo "$work/sheet.pdf" | awk '/^Pages:/ { print $2 }')
 [ "$pages" -ge 3 ] || fail "expected at least 3 A4 pages, got $pages"
-pdfinfo "$work/sheet.pdf" | grep -Eq '^Page size: +595\.(2|3)[0-9]* x 841\.(8|9)[0-9]* pts \(A4\)' ||
-    fail "pages are not A4 portrait: $(pdfinfo "$work/sheet.pdf" | grep '^Page size')"
+size=$(pdfinfo "$work/sheet.pdf" | grep '^Page size:')
+# A4 portrait is 595 x 842 points, give or take a rounding.
+awk '{ exit !($3 > 593 && $3 < 597 && $5 > 840 && $5 < 844) }' <<<"$size" ||
+    fail "pages are not A4 portrait: $size"
 
 pdftotext -layout "$work/sheet.pdf" "$work/sheet.txt"
 text=$work/sheet.txt
@@ -86,8 +88,8 @@ grep -q '5000\*11 <b>&"x"' "$text" || fail "the note with markup is not shown as
 
 # Every page after the first repeats the envelope table's header.
 for page in $(seq 2 "$pages"); do
-    pdftotext -layout -f "$page" -l "$page" "$work/sheet.pdf" - | grep -q '1通に入れる枚数' ||
-        fail "page $page does not repeat the table header"
+    page_text=$(pdftotext -layout -f "$page" -l "$page" "$work/sheet.pdf" -)
+    grep -q '1通に入れる枚数' <<<"$page_text" || fail "page $page does not repeat the table header"
 done
 
 if [ "$failures" -ne 0 ]; then
