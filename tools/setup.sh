@@ -10,14 +10,16 @@ MITOKA_RUN_PACKAGES=(
     qt6-base-dev qt6-tools-dev qt6-qpa-plugins
     libqt6opengl6-dev
     fonts-ipafont-gothic
+    qt6-translations-l10n
 )
 # Packages the test suite needs besides: unit tests, a real X server with a
-# clipboard client and input driver, the fuzzing and benchmark tools, and a
-# headless browser with a PDF reader to print the sheet of mitoka-calc.
+# clipboard client and input driver, a window manager that frames windows,
+# the fuzzing and benchmark tools, and a headless browser with a PDF reader
+# to print the sheet of mitoka-calc.
 MITOKA_CHECK_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
-    xvfb xauth xdotool xclip x11-utils imagemagick
+    xvfb xauth xdotool xclip x11-utils imagemagick openbox
     desktop-file-utils appstream dpkg-dev fakeroot groff-base file
     jq
     chromium poppler-utils
