@@ -20,11 +20,13 @@ MITOKA_RUN_PACKAGES=(
 )
 # The test suite besides (./check): unit tests, a real X server with a
 # clipboard client and input driver, a window manager that frames windows,
-# the metadata validators and the manual page renderer.
+# the metadata validators, the manual page renderer, and a headless browser
+# with a PDF reader to print the sheet of mitoka-calc.
 MITOKA_CHECK_PACKAGES=(
     libgtest-dev libgmock-dev
     xvfb xauth xdotool xclip x11-utils imagemagick openbox
     desktop-file-utils appstream groff-base
+    chromium poppler-utils
 )
 # The Debian package and its checks (./package): CPack needs dpkg-shlibdeps
 # and file.
