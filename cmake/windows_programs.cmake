@@ -1,12 +1,14 @@
 # The Windows programs, built for a Windows target (normally the MinGW-w64
 # cross build that the Linux build runs): the engine, the native window
-# program and the engine's unit tests. No Qt.
+# program, the engine's unit tests and the helpers of the window checks.
+# No Qt.
 enable_language(C RC)
 add_subdirectory(src/core)
 add_subdirectory(src/windows)
 
 if(MITOKA_BUILD_TESTS)
     enable_testing()
+    add_subdirectory(tests/windows)
     # GoogleTest built for the target from its sources (Debian: googletest).
     set(MITOKA_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source tree")
     if(NOT EXISTS ${MITOKA_GOOGLETEST_SOURCE}/CMakeLists.txt)
