@@ -1,4 +1,5 @@
 #include "application.h"
+#include "mitoka_version.h"
 
 #include <QMessageBox>
 
@@ -11,6 +12,7 @@ MitokaApplication::MitokaApplication(int &argc, char **argv) : QApplication(argc
     // The X11 window class takes the application name; window titles stay
     // untouched (unlike with an application display name).
     setApplicationName(ApplicationTitle);
+    setApplicationVersion(QStringLiteral(MITOKA_VERSION));
     // Lets desktops match the window with the installed desktop entry.
     setDesktopFileName(QStringLiteral("io.github.mitoka.Mitoka"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/mitoka.xpm")));

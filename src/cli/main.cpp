@@ -1,6 +1,7 @@
 // mitoka-calc: the change calculation on the command line.
 #include "calculator.h"
 #include "cp932.h"
+#include "mitoka_version.h"
 #include "options.h"
 
 #include <QCoreApplication>

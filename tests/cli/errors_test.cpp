@@ -1,6 +1,7 @@
 // Bad command lines and bad input: a clear message on standard error, exit
 // status 2 and nothing at all on standard output. Also --help and --version.
 #include "calc_process.h"
+#include "mitoka_version.h"
 #include "sample_text.h"
 
 #include <QDir>

@@ -1,0 +1,145 @@
+#include "row_breaks.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace mitoka {
+namespace {
+
+constexpr std::uint64_t EveryByte(std::uint8_t byte)
+{
+    return 0x0101010101010101u * byte;
+}
+
+// True when one of the eight bytes of `word` is zero.
+constexpr bool hasZeroByte(std::uint64_t word)
+{
+    return ((word - EveryByte(0x01)) & ~word & EveryByte(0x80)) != 0;
+}
+
+// True when one of the eight bytes may start a break: LF, CR, or in UTF-8 a
+// byte from 80 up (of which only E2 can be the start of a break).
+template <ByteEncoding Encoding> bool mayHoldBreak(std::uint64_t word)
+{
+    const bool lineBreak =
+        hasZeroByte(word ^ EveryByte('\n')) || hasZeroByte(word ^ EveryByte('\r'));
+    if constexpr (Encoding == ByteEncoding::Utf8)
+        return lineBreak || (word & EveryByte(0x80)) != 0;
+    else
+        return lineBreak;
+}
+
+enum class Decision { NoBreak, Break, Undecided };
+
+struct Candidate {
+    Decision decision = Decision::NoBreak;
+    std::size_t length = 0;
+};
+
+// Whether the unit at `i` starts a break, in a text of `size` units.
+template <typename Unit>
+Candidate lineBreakAt(const Unit *text, std::size_t size, std::size_t i, bool moreFollows)
+{
+    if (text[i] == Unit('\n'))
+        return {Decision::Break, 1};
+    if (text[i] != Unit('\r'))
+        return {};
+    if (i + 1 < size)
+        return {Decision::Break, text[i + 1] == Unit('\n') ? 2u : 1u};
+    return moreFollows ? Candidate{Decision::Undecided, 0} : Candidate{Decision::Break, 1};
+}
+
+Candidate utf8SeparatorAt(const unsigned char *text, std::size_t size, std::size_t i,
+                          bool moreFollows)
+{
+    if (text[i] != 0xE2)
+        return {};
+    if (i + 1 < size && text[i + 1] != 0x80)
+        return {};
+    if (i + 2 < size)
+        return text[i + 2] == 0xA8 || text[i + 2] == 0xA9 ? Candidate{Decision::Break, 3}
+                                                          : Candidate{};
+    // E2 or E2 80 at the end: the next block decides.
+    return moreFollows ? Candidate{Decision::Undecided, 0} : Candidate{};
+}
+
+template <ByteEncoding Encoding> RowBreak findInBytes(std::string_view bytes, bool moreFollows)
+{
+    const auto *text = reinterpret_cast<const unsigned char *>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::size_t i = 0;
+    while (i < size) {
+        // Most bytes are none of the candidates: pass over them eight at a
+        // time.
+        if (i + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, text + i, sizeof word);
+            if (!mayHoldBreak<Encoding>(word)) {
+                i += 8;
+                continue;
+            }
+        }
+        const std::size_t end = i + 8 < size ? i + 8 : size;
+        for (; i < end; ++i) {
+            Candidate candidate = lineBreakAt(text, size, i, moreFollows);
+            if constexpr (Encoding == ByteEncoding::Utf8) {
+                if (candidate.decision == Decision::NoBreak)
+                    candidate = utf8SeparatorAt(text, size, i, moreFollows);
+            }
+            if (candidate.decision == Decision::Break)
+                return {i, candidate.length};
+            if (candidate.decision == Decision::Undecided)
+                return {i, 0};
+        }
+    }
+    return {size, 0};
+}
+
+template <typename View, typename Find> std::vector<View> splitWith(View text, Find find)
+{
+    std::vector<View> rows;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const RowBreak found = find(text.substr(start));
+        rows.push_back(text.substr(start, found.rowEnd));
+        if (!found.found())
+            break;
+        start += found.nextRow();
+    }
+    return rows;
+}
+
+} // namespace
+
+RowBreak findRowBreak(std::string_view bytes, ByteEncoding encoding, bool moreFollows)
+{
+    return encoding == ByteEncoding::Utf8 ? findInBytes<ByteEncoding::Utf8>(bytes, moreFollows)
+                                          : findInBytes<ByteEncoding::Cp932>(bytes, moreFollows);
+}
+
+RowBreak findRowBreak(std::u16string_view text, bool moreFollows)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == u'\u2028' || text[i] == u'\u2029')
+            return {i, 1};
+        const Candidate candidate = lineBreakAt(text.data(), text.size(), i, moreFollows);
+        if (candidate.decision == Decision::Break)
+            return {i, candidate.length};
+        if (candidate.decision == Decision::Undecided)
+            return {i, 0};
+    }
+    return {text.size(), 0};
+}
+
+std::vector<std::string_view> splitRows(std::string_view bytes, ByteEncoding encoding)
+{
+    return splitWith(bytes,
+                     [encoding](std::string_view rest) { return findRowBreak(rest, encoding); });
+}
+
+std::vector<std::u16string_view> splitRows(std::u16string_view text)
+{
+    return splitWith(text, [](std::u16string_view rest) { return findRowBreak(rest); });
+}
+
+} // namespace mitoka
