@@ -19,3 +19,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # One executable with nothing beside it: the C and C++ run time and the
 # thread library are linked in.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Release builds carry no symbols.
+set(CMAKE_EXE_LINKER_FLAGS_RELEASE_INIT "-s")

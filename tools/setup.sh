@@ -12,13 +12,20 @@ MITOKA_RUN_PACKAGES=(
     fonts-ipafont-gothic
 )
 # Packages the test suite needs besides: unit tests, a real X server with a
-# clipboard client and input driver, and the fuzzing and benchmark tools.
+# clipboard client and input driver, the fuzzing and benchmark tools, and
+# the cross build of the Windows programs with Wine, a Japanese locale and a
+# window manager to test them.
 MITOKA_CHECK_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
     xvfb xauth xdotool xclip x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev fakeroot groff-base file
     jq
+    g++-mingw-w64-x86-64-posix googletest wine wine64 locales openbox
+)
+# Packages that cross-build the Windows programs (./package --windows).
+MITOKA_WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix
 )
 
 mitoka_as_root() {

@@ -1,22 +1,25 @@
 #include "line_breaks.h"
 
+#include <row_breaks.h>
+
 namespace mitoka::windows {
 
 std::wstring withCrLfBreaks(std::wstring_view text)
 {
+    // wchar_t is a UTF-16 unit on Windows.
+    const std::u16string units(text.begin(), text.end());
+    std::u16string_view rest = units;
     std::wstring result;
     result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const wchar_t c = text[i];
-        if (c == L'\r') {
-            if (i + 1 < text.size() && text[i + 1] == L'\n')
-                ++i;
-            result += L"\r\n";
-        } else if (c == L'\n' || c == 0x2028 || c == 0x2029) {
-            result += L"\r\n";
-        } else {
-            result += c;
-        }
+    for (;;) {
+        const RowBreak rowBreak = findRowBreak(rest);
+        const std::u16string_view row = rest.substr(0, rowBreak.found() ? rowBreak.rowEnd
+                                                                         : rest.size());
+        result.append(row.begin(), row.end());
+        if (!rowBreak.found())
+            break;
+        result += L"\r\n";
+        rest.remove_prefix(rowBreak.nextRow());
     }
     return result;
 }

@@ -8,7 +8,8 @@
 
 namespace mitoka::windows {
 
-// CR LF stays; a lone CR, a lone LF, U+2028 and U+2029 each become CR LF.
+// Every row break of the rule for rows (row_breaks.h) becomes CR LF: CR LF
+// stays, a lone CR, a lone LF, U+2028 and U+2029 each become CR LF.
 std::wstring withCrLfBreaks(std::wstring_view text);
 
 } // namespace mitoka::windows
