@@ -10,6 +10,7 @@ endif()
 find_program(MITOKA_MINGW_CXX x86_64-w64-mingw32-g++-posix)
 if(NOT MITOKA_MINGW_CXX)
     message(STATUS "MinGW-w64 (g++-mingw-w64-x86-64-posix) not found: mitoka.exe is not built (./check installs it)")
+    unset(MITOKA_WINDOWS_ZIP_FILE CACHE)
     if(MITOKA_BUILD_TESTS)
         add_test(NAME windows_programs COMMAND sh -c
             "echo 'SKIP: MinGW-w64 is not installed, so mitoka.exe is not built (./check installs it)'; exit 77")
@@ -56,6 +57,8 @@ if(TARGET mitoka-windows-icon)
 endif()
 
 set(MITOKA_WINDOWS_ZIP ${CMAKE_BINARY_DIR}/mitoka-${PROJECT_VERSION}-windows-x64.zip)
+# For ./package --windows, which copies the zip out of the build.
+set(MITOKA_WINDOWS_ZIP_FILE ${MITOKA_WINDOWS_ZIP} CACHE INTERNAL "The zip of the Windows programs")
 add_custom_target(mitoka-windows-zip
     COMMAND ${CMAKE_COMMAND} -DBUILD=${MITOKA_WINDOWS_BUILD} -DSOURCE=${PROJECT_SOURCE_DIR}
             -DZIP=${MITOKA_WINDOWS_ZIP} -P ${PROJECT_SOURCE_DIR}/cmake/windows_zip.cmake

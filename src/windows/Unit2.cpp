@@ -68,8 +68,8 @@ int layoutIndex(std::wstring_view name)
 // The memos' own keys: Tab moves on to the next control instead of typing
 // a tab, a read-only column shows the no-drop pointer, and a paste into the
 // entry memo gets CR LF line breaks.
-LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lParam,
-                               UINT_PTR, DWORD_PTR data)
+LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR data)
 {
     const layout::Control &control = Controls[data];
     switch (message) {
@@ -137,9 +137,8 @@ TForm2::TForm2(HINSTANCE instance, HWND owner)
         style |= WS_MAXIMIZEBOX;
     if (!form.fixedSize)
         style |= WS_THICKFRAME;
-    CreateWindowExW(WS_EX_CONTROLPARENT, FormClass, form.text, style, CW_USEDEFAULT,
-                    CW_USEDEFAULT, form.geometry.width, form.geometry.height, owner, nullptr,
-                    instance, this);
+    CreateWindowExW(WS_EX_CONTROLPARENT, FormClass, form.text, style, CW_USEDEFAULT, CW_USEDEFAULT,
+                    form.geometry.width, form.geometry.height, owner, nullptr, instance, this);
     if (!Handle)
         throw std::runtime_error("the main window could not be created");
     createControls(instance);
@@ -218,11 +217,10 @@ void TForm2::createControls(HINSTANCE instance)
         previous = control;
     }
 
-    HWND *members[] = {&Memo1, &Memo2,   &memo_b,  &B_B_Cls, &B_B_calc, &B_B_end,
+    HWND *members[] = {&Memo1,  &Memo2,  &memo_b,  &B_B_Cls, &B_B_calc, &B_B_end,
                        &B_B_wa, &Panel1, &Button1, &Button2, &Panel2};
-    const wchar_t *names[] = {L"Memo1",  L"Memo2",  L"memo_b",  L"B_B_Cls",
-                              L"B_B_calc", L"B_B_end", L"B_B_wa", L"Panel1",
-                              L"Button1", L"Button2", L"Panel2"};
+    const wchar_t *names[] = {L"Memo1",  L"Memo2",  L"memo_b",  L"B_B_Cls", L"B_B_calc", L"B_B_end",
+                              L"B_B_wa", L"Panel1", L"Button1", L"Button2", L"Panel2"};
     for (std::size_t i = 0; i < std::size(members); ++i)
         *members[i] = m_controls[std::size_t(layoutIndex(names[i]))];
 
@@ -237,10 +235,10 @@ void TForm2::createControls(HINSTANCE instance)
 
 void TForm2::addHints(HINSTANCE instance)
 {
-    m_tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle, nullptr,
-                                instance, nullptr);
+    m_tooltip =
+        CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, CW_USEDEFAULT, Handle, nullptr, instance, nullptr);
     if (!m_tooltip)
         return; // the window works without hints
     for (int i = 0; i < int(std::size(Controls)); ++i) {
@@ -278,9 +276,9 @@ void TForm2::applyLayout(UINT dpi)
         if (control.fontPixelSize == 0 && !control.fonts)
             continue;
         const bool ownFamilies = control.fonts != nullptr;
-        m_fonts[i] = windows::createFont(ownFamilies ? control.fonts : form.fonts, !ownFamilies,
-                                         scaled(control.fontPixelSize ? control.fontPixelSize
-                                                                      : form.fontPixelSize));
+        m_fonts[i] = windows::createFont(
+            ownFamilies ? control.fonts : form.fonts, !ownFamilies,
+            scaled(control.fontPixelSize ? control.fontPixelSize : form.fontPixelSize));
     }
     for (std::size_t i = 1; i < std::size(Controls); ++i) {
         HWND control = m_controls[i];
@@ -360,8 +358,8 @@ void TForm2::drawPanel(const DRAWITEMSTRUCT &item)
     wchar_t caption[256] = {};
     GetWindowTextW(item.hwndItem, caption, int(std::size(caption)));
     const int index = indexOf(item.hwndItem);
-    HFONT font = index >= 0 && m_fonts[std::size_t(index)] ? m_fonts[std::size_t(index)]
-                                                           : m_fonts[0];
+    HFONT font =
+        index >= 0 && m_fonts[std::size_t(index)] ? m_fonts[std::size_t(index)] : m_fonts[0];
     HGDIOBJ previous = SelectObject(item.hDC, font);
     SetBkMode(item.hDC, TRANSPARENT);
     SetTextColor(item.hDC, GetSysColor(COLOR_WINDOWTEXT));
@@ -372,7 +370,8 @@ void TForm2::drawPanel(const DRAWITEMSTRUCT &item)
 LRESULT CALLBACK TForm2::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_NCCREATE) {
-        auto *form = static_cast<TForm2 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
+        auto *form =
+            static_cast<TForm2 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
         form->Handle = window;
         SetWindowLongPtrW(window, GWLP_USERDATA, LONG_PTR(form));
     }

@@ -50,9 +50,9 @@ HWND createApplicationWindow(HINSTANCE instance)
     // In the middle of the screen, without size: nothing of it is seen but
     // its taskbar button.
     return CreateWindowExW(0, ApplicationClass, ApplicationTitle,
-                           WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, GetSystemMetrics(SM_CXSCREEN) / 2,
-                           GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr, instance,
-                           nullptr);
+                           WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX,
+                           GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
+                           0, nullptr, nullptr, instance, nullptr);
 }
 
 } // namespace mitoka::windows

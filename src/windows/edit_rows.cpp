@@ -83,9 +83,8 @@ void EditRows::replaceRowText(std::size_t i, std::wstring text)
     if (start < 0)
         return;
     // A row holds no line break; one would shift every row after it.
-    std::erase_if(text, [](wchar_t c) {
-        return c == L'\r' || c == L'\n' || c == 0x2028 || c == 0x2029;
-    });
+    std::erase_if(text,
+                  [](wchar_t c) { return c == L'\r' || c == L'\n' || c == 0x2028 || c == 0x2029; });
     if (rowText(i) == text)
         return;
     const auto length = std::size_t(send(m_edit, EM_LINELENGTH, WPARAM(start)));

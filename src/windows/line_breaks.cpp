@@ -13,8 +13,8 @@ std::wstring withCrLfBreaks(std::wstring_view text)
     result.reserve(text.size());
     for (;;) {
         const RowBreak rowBreak = findRowBreak(rest);
-        const std::u16string_view row = rest.substr(0, rowBreak.found() ? rowBreak.rowEnd
-                                                                         : rest.size());
+        const std::u16string_view row =
+            rest.substr(0, rowBreak.found() ? rowBreak.rowEnd : rest.size());
         result.append(row.begin(), row.end());
         if (!rowBreak.found())
             break;

@@ -25,8 +25,8 @@ struct Control {
     const wchar_t *hint;
     bool showHint;
     bool parentShowHint;
-    int fontPixelSize;            // 0: the enclosing control's font
-    const wchar_t *const *fonts;  // families in order of preference, or null
+    int fontPixelSize;           // 0: the enclosing control's font
+    const wchar_t *const *fonts; // families in order of preference, or null
     Focus focus;
     Align align;
     Cursor cursor;

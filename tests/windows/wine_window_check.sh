@@ -10,6 +10,8 @@
 # (helpers/ holds clipboard_text.exe, which prints the clipboard's code page
 # 932 text as Windows programs see it, CR LF included, and
 # message_box_text.exe, which prints a message box's text.)
+# With a third argument, saves a picture of the window after Calculate
+# there (docs/screenshot-windows.png is made so).
 # Exits 77 (skipped) when Wine, Xvfb, openbox, xdotool or xclip is missing.
 set -u
 
@@ -133,11 +135,6 @@ sample_results='\r\n0000\r\n000\r\n000\r\n1000\r\n2000\r\n1700\r\n50\r\n0\r\n\r\
 printf '書き方例\r\npomuraka\r\n1200\r\n35 0\r\n\r\nkinosase\r\n300\r\n  800\r\n700円が3人\r\n↓\r\n700*3\r\nｱﾙﾌｧﾍﾞｯﾄのメモ書\r\nき可\r\n計算を押す\r\n消去する\r\n' |
     iconv -f UTF-8 -t CP932 >"$wine_work/sample-text"
 
-if [ -n "$screenshot" ]; then
-    sleep 1
-    import -window "$window" -frame "$screenshot" 2>/dev/null || echo "note: no screenshot"
-fi
-
 # Something else on the clipboard first: Copy replaces it.
 echo "held before" | xclip -selection clipboard -i
 click "${Button1[@]}"
@@ -150,6 +147,13 @@ expect_clipboard_file sample-text
 click "${B_B_calc[@]}"
 click "${Button2[@]}"
 expect_clipboard results-after-calculate "$sample_results"
+if [ -n "$screenshot" ]; then
+    # The window with its frame, the pointer off it so that no hint shows.
+    xdotool mousemove 0 0
+    sleep 1
+    import -window "$window" -frame "$screenshot" || fail "no screenshot"
+    echo "wrote $screenshot"
+fi
 
 # "?+?" rewrites the sum rows; one Ctrl+Z in the entry memo gives all of
 # them back.
