@@ -173,7 +173,7 @@ void TForm2::createControls(HINSTANCE instance)
         case layout::Kind::Memo:
             windowClass = WC_EDITW;
             extended = WS_EX_CLIENTEDGE;
-            style |= ES_MULTILINE | ES_WANTRETURN | ES_NOHIDESEL;
+            style |= ES_MULTILINE | ES_WANTRETURN;
             if (control.readOnly)
                 style |= ES_READONLY;
             if (control.align == layout::Align::Right)

@@ -28,21 +28,7 @@ for tool in Xvfb openbox xdotool xclip xprop xwininfo iconv; do
 done
 source "$(dirname "$0")/wine_env.sh"
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# Waits up to $1 seconds (in tenths) until the command after it succeeds.
-wait_for() {
-    local tenths=$(($1 * 10))
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/../../tools/check_helpers.sh"
 
 xvfb_pid=
 openbox_pid=
@@ -148,7 +134,9 @@ click "${B_B_calc[@]}"
 click "${Button2[@]}"
 expect_clipboard results-after-calculate "$sample_results"
 if [ -n "$screenshot" ]; then
-    # The window with its frame, the pointer off it so that no hint shows.
+    # The window with its frame: a click below the entry memo's text drops
+    # its selection, and the pointer leaves so that no hint shows.
+    click 260 340
     xdotool mousemove 0 0
     sleep 1
     import -window "$window" -frame "$screenshot" || fail "no screenshot"
@@ -200,3 +188,19 @@ status=$?
 app_pid=
 [ "$status" -eq 0 ] || fail "exit status $status"
 echo "ok: End, exit status 0"
+
+# At 120 pixels per inch the whole window scales by 1.25.
+"$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1 ||
+    fail "could not set the resolution"
+"$wine" "$mitoka" >"$wine_work/mitoka.log" 2>&1 &
+app_pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^ミトカ勘定プログラム$' | head -n1)
+[ -n "$window" ] || fail "the window did not appear at 120 pixels per inch"
+size=$(xwininfo -id "$window" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd x)
+[ "$size" = "448x473" ] || fail "client size $size at 120 pixels per inch"
+echo "ok: client size $size at 120 pixels per inch"
+xdotool windowactivate --sync "$window" 2>/dev/null
+click $((132 * 5 / 4)) $((360 * 5 / 4))
+wait_for 20 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "End did not end the program at 120 pixels per inch"
+wait "$app_pid"
+app_pid=
