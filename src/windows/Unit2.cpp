@@ -66,8 +66,9 @@ int layoutIndex(std::wstring_view name)
 }
 
 // The memos' own keys: Tab moves on to the next control instead of typing
-// a tab, a read-only column shows the no-drop pointer, and a paste into the
-// entry memo gets CR LF line breaks.
+// a tab, Esc is left to the window (a multi-line edit control in a window
+// with dialog keys would close the window), a read-only column shows the no-drop pointer, and a
+// paste into the entry memo gets CR LF line breaks.
 LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                DWORD_PTR data)
 {
@@ -75,7 +76,8 @@ LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lP
     switch (message) {
     case WM_GETDLGCODE:
         if (const auto *key = reinterpret_cast<const MSG *>(lParam);
-            key && key->message == WM_KEYDOWN && key->wParam == VK_TAB)
+            key && key->message == WM_KEYDOWN &&
+            (key->wParam == VK_TAB || key->wParam == VK_ESCAPE))
             return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
         break;
     case WM_SETCURSOR:

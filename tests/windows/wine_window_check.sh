@@ -161,6 +161,22 @@ xdotool key --window "$window" ctrl+z
 copy_entry_memo
 expect_clipboard undone '300+200\r\nnote\r\n1 + 2+3'
 
+# Esc presses nothing and closes nothing, in the entry memo and on a button;
+# Tab moves from the entry memo to 「消去」, which Enter presses.
+xdotool key Escape
+sleep 1
+kill -0 "$app_pid" 2>/dev/null && xwininfo -id "$window" >/dev/null 2>&1 ||
+    fail "Esc in the entry memo closed the window"
+click "${B_B_calc[@]}"
+xdotool key Escape
+sleep 1
+kill -0 "$app_pid" 2>/dev/null || fail "Esc on a button closed the window"
+click "${memo_b[@]}"
+xdotool key Tab Return
+click "${Button2[@]}"
+expect_clipboard results-after-tab-enter "$startup_results"
+echo "ok: Esc, Tab and Enter"
+
 # The maker box: captioned with the application title, closed with Enter.
 click "${Panel2[@]}" 1
 xdotool click --repeat 2 --delay 80 1
