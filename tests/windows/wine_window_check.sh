@@ -177,6 +177,15 @@ click "${Button2[@]}"
 expect_clipboard results-after-tab-enter "$startup_results"
 echo "ok: Esc, Tab and Enter"
 
+# A paste whose rows end in U+2028 and U+2029 gives rows of their own, as
+# in the Linux window and mitoka-calc: 100, 200 and 300 make 600.
+printf '100\xe2\x80\xa8200\xe2\x80\xa9300' | xclip -selection clipboard -i
+click "${memo_b[@]}"
+xdotool key ctrl+v
+click "${B_B_calc[@]}"
+click "${Button2[@]}"
+expect_clipboard results-after-paste '\r\n0000\r\n000\r\n000\r\n000\r\n00\r\n600\r\n0\r\n0\r\n\r\n\r\n600'
+
 # The maker box: captioned with the application title, closed with Enter.
 click "${Panel2[@]}" 1
 xdotool click --repeat 2 --delay 80 1
