@@ -3,8 +3,7 @@
 # program, the engine's unit tests and the helpers of the window checks.
 # No Qt.
 enable_language(C RC)
-add_subdirectory(src/core)
-add_subdirectory(src/windows)
+add_subdirectory(src)
 
 if(MITOKA_BUILD_TESTS)
     enable_testing()
