@@ -1,19 +1,24 @@
 // mitoka-calc's input handling: the first byte picks the encoding, the rest
-// is the input. An invalid input is reported at a row that really is invalid;
-// a valid one gives the engine the same rows as its characters' code page 932
-// bytes would, and every row the join pass leaves is written out byte for byte.
+// is the input, streamed as the program streams it. An input is refused
+// exactly when it is not valid in its encoding, after the rows before the
+// fault; a valid one gives the same rows as the rule for rows, the same
+// tally as the rows' code page 932 bytes, and every row the join pass leaves
+// is handed on byte for byte.
 #include "checks.h"
 #include "invariant.h"
 #include "vector_rows.h"
 
 #include "calculation.h"
-#include "cp932.h"
-#include "input_rows.h"
-#include "row_split.h"
-#include "text_encoding.h"
+#include "calculator.h"
+#include "code_page_932.h"
+#include "input_source.h"
+#include "output_stream.h"
+#include "row_breaks.h"
+#include "utf8.h"
 
-#include <QByteArrayView>
-
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,19 +27,45 @@ namespace {
 
 using cli::Encoding;
 
-bool isValid(std::string_view row, Encoding encoding)
+// Records what the calculation hands on.
+class RecordedRows final : public cli::OutputMode {
+public:
+    void start(std::string_view prefix) override { prefix_ = prefix; }
+    void beginRow(const cli::RowOutcome &row) override
+    {
+        rows.push_back({std::string(row.joined.value_or("")), row.joined.has_value(), {}, {}});
+    }
+    void rowBytes(std::string_view piece) override { rows.back().bytes += piece; }
+    void endRow(std::string_view lineBreak) override { rows.back().lineBreak = lineBreak; }
+    void finish(const Tally &result) override { tally = result; }
+
+    struct Row {
+        std::string joined;
+        bool wasJoined = false;
+        std::string bytes;
+        std::string lineBreak;
+    };
+    std::string prefix_;
+    std::vector<Row> rows;
+    Tally tally;
+};
+
+bool isValid(std::string_view text, Encoding encoding)
 {
-    const QByteArrayView bytes(row.data(), static_cast<qsizetype>(row.size()));
-    return encoding == Encoding::Utf8 ? bytes.isValidUtf8() : cp932::decode(bytes).has_value();
+    if (encoding == Encoding::Cp932)
+        return cp932::findInvalid(text) == std::string_view::npos;
+    return utf8::findInvalid(text) == std::string_view::npos &&
+           text.find('\0') == std::string_view::npos && !text.starts_with("\xFF\xFE") &&
+           !text.starts_with("\xFE\xFF");
 }
 
-// Each row's characters in code page 932, encoded whole.
-std::vector<std::string> shiftJisRows(const std::vector<std::string_view> &rows, Encoding encoding)
+std::string cp932Bytes(std::string_view row, Encoding encoding)
 {
-    std::vector<std::string> encoded;
-    for (const std::string_view row : rows)
-        encoded.push_back(cp932::toStd(cp932::encode(cli::decode(row, encoding))));
-    return encoded;
+    if (encoding == Encoding::Cp932)
+        return std::string(row);
+    std::string out;
+    cp932::encodeUtf8Prefix(row, std::string::npos, out);
+    return out;
 }
 
 } // namespace
@@ -44,40 +75,55 @@ void checkCliInput(std::string_view input)
     if (input.empty())
         return;
     const Encoding encoding = input[0] & 1 ? Encoding::Cp932 : Encoding::Utf8;
-    const std::string_view text = cli::withoutByteOrderMark(input.substr(1), encoding);
-    const std::vector<std::string_view> rows = cli::splitRows(text);
+    std::string text(input.substr(1));
 
-    if (const auto invalid = cli::firstInvalidRow(text, encoding)) {
-        require(*invalid < rows.size(), "an invalid input is reported past its last row");
-        require(!isValid(rows[*invalid], encoding), "the row reported invalid is valid");
-        for (std::size_t i = 0; i < *invalid; ++i)
-            require(isValid(rows[i], encoding), "an earlier row is invalid");
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::tmpfile(), &std::fclose);
+    require(file != nullptr, "no temporary file");
+    std::fwrite(text.data(), 1, text.size(), file.get());
+    std::rewind(file.get());
+    cli::InputSource source(file.get(), "input");
+    cli::OutputStream out(nullptr);
+    RecordedRows recorded;
+    const cli::Outcome outcome = cli::calculateRows(source, encoding, recorded, out);
+
+    std::string_view body = text;
+    if (encoding == Encoding::Utf8 && body.starts_with("\xEF\xBB\xBF"))
+        body.remove_prefix(3);
+    const std::vector<std::string_view> rows = splitRows(body, encoding);
+
+    if (!isValid(text, encoding)) {
+        require(outcome.exitCode == cli::ExitFailure, "an invalid input is taken");
+        require(recorded.rows.size() <= rows.size(), "more rows handed on than there are");
         return;
     }
+    require(outcome.exitCode == cli::ExitSuccess, "a valid input is refused");
+    require(recorded.prefix_.size() == text.size() - body.size(), "the prefix is not the mark");
+    require(recorded.rows.size() == rows.size(), "the row count differs from the rule for rows");
+
+    std::vector<std::string> encoded;
     for (const std::string_view row : rows)
-        require(isValid(row, encoding), "an invalid row in an input taken as valid");
-
-    cli::InputRows inputRows(text, encoding);
-    VectorRows expected(shiftJisRows(rows, encoding), false);
-    require(inputRows.count() == rows.size(), "the row count differs from the lines");
-
-    const std::size_t replaced = joinSums(inputRows);
-    require(replaced == joinSums(expected), "the join pass replaces another number of rows");
-    std::size_t next = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const bool wasReplaced = next < replaced && expected.replaced()[next] == i;
-        next += wasReplaced;
-        if (wasReplaced)
-            require(inputRows.outputBytes(i) == expected.rows()[i],
-                    "a joined row is written out otherwise than the join gives");
-        else
-            require(inputRows.outputBytes(i) == rows[i], "a row the join left is written changed");
-    }
-
-    cli::InputRows again(text, encoding);
-    VectorRows expectedAgain(shiftJisRows(rows, encoding), false);
-    require(calculate(again) == calculate(expectedAgain),
+        encoded.push_back(cp932Bytes(row, encoding));
+    VectorRows expected(encoded, false);
+    const Tally tally = calculate(expected);
+    require(recorded.tally == tally,
             "the tally differs from that of the rows' code page 932 bytes");
+
+    std::string rebuilt = recorded.prefix_;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto &row = recorded.rows[i];
+        const auto joined = joinedRow(encoded[i]);
+        require(row.wasJoined == joined.has_value(),
+                "a row is joined otherwise than its bytes say");
+        if (row.wasJoined) {
+            require(row.joined == *joined, "a joined row is written otherwise than the join gives");
+            rebuilt += std::string(rows[i]);
+        } else {
+            require(row.bytes == rows[i], "a row the join left is handed on changed");
+            rebuilt += row.bytes;
+        }
+        rebuilt += row.lineBreak;
+    }
+    require(rebuilt == text, "rows and line breaks do not give back the input");
 }
 
 } // namespace mitoka::fuzz

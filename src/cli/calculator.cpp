@@ -1,63 +1,185 @@
 #include "calculator.h"
 
-#include "calculation.h"
-#include "input_reader.h"
-#include "input_rows.h"
+#include "byte_text.h"
+#include "code_page_932.h"
+#include "input_source.h"
 #include "json_output.h"
 #include "plain_output.h"
+#include "row_stream.h"
 #include "table_output.h"
-#include "text_encoding.h"
-
-#include <string_view>
 
 namespace mitoka::cli {
 namespace {
 
-Outcome failure(const QString &error)
+// Both passes read at most the first 20 code page 932 bytes of a row.
+constexpr std::size_t PassBytes = JoinTextCapacity;
+
+// A plain loop over a few bytes, quicker than a library search's call.
+bool holdsPlus(std::string_view bytes)
 {
-    return {ExitFailure, {}, error};
+    bool found = false;
+    for (const char c : bytes)
+        found |= c == '+';
+    return found;
 }
 
-QString invalidRowMessage(const QString &inputName, std::size_t row, Encoding encoding)
+// False when a row surely is no amount line: its first byte other than a
+// space cannot start an integer. Most notes end here, unread further.
+bool mayBeAmount(std::string_view row)
 {
-    QString message = QStringLiteral("%1: line %2 is not valid %3.")
-                          .arg(inputName)
-                          .arg(row + 1)
-                          .arg(encodingName(encoding));
-    if (encoding == Encoding::Utf8)
-        message += QStringLiteral(" If the input is Shift-JIS, use --encoding=cp932.");
-    return message;
+    for (const char c : row.substr(0, TallyTextCapacity)) {
+        if (c == ' ')
+            continue;
+        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '$' || c == 'x' || c == 'X';
+    }
+    // Only spaces: the amount text is empty, no amount.
+    return false;
 }
+
+// Runs the join pass and the amount pass on each row as it comes and hands
+// the row on to the output mode.
+class RowCalculator final : public RowHandler {
+public:
+    RowCalculator(Encoding encoding, OutputMode &mode, const OutputStream &out)
+        : encoding_(encoding), mode_(mode), out_(out), wantsRows_(mode.wantsRows())
+    {
+        ResetTally(tally_);
+    }
+
+    void prefix(std::string_view bytes) override { mode_.start(bytes); }
+
+    void row(std::string_view bytes, std::string_view lineBreak) override
+    {
+        const RowOutcome &outcome = decide(bytes);
+        if (!wantsRows_)
+            return;
+        mode_.beginRow(outcome);
+        if (!outcome.joined)
+            mode_.rowBytes(bytes);
+        mode_.endRow(lineBreak);
+    }
+
+    void rowHead(std::string_view bytes) override
+    {
+        const RowOutcome &outcome = decide(bytes);
+        if (!wantsRows_)
+            return;
+        mode_.beginRow(outcome);
+        if (!outcome.joined)
+            mode_.rowBytes(bytes);
+    }
+
+    void rowMore(std::string_view bytes) override
+    {
+        if (wantsRows_ && !outcome_.joined)
+            mode_.rowBytes(bytes);
+    }
+
+    void rowEnd(std::string_view lineBreak) override
+    {
+        if (wantsRows_)
+            mode_.endRow(lineBreak);
+    }
+
+    bool failed() const override { return out_.error().has_value(); }
+
+    const Tally &tally() const { return tally_; }
+
+private:
+    // The code page 932 bytes the passes read: the row itself where its
+    // first bytes are code page 932 already (CP932 input, or ASCII).
+    // Otherwise a row is converted only when a pass can take it: a "+"
+    // among its first twenty characters, or a first character other than a
+    // space that can start an amount. Most notes need neither.
+    std::string_view passBytes(std::string_view row)
+    {
+        const std::string_view head = row.substr(0, PassBytes);
+        if (encoding_ == Encoding::Cp932 || isAscii(head))
+            return head;
+        if (!holdsPlus(row.substr(0, RowHandler::HeadBytes)) && !mayBeAmount(head))
+            return {};
+        cp932::encodeUtf8Prefix(row, PassBytes, converted_);
+        return converted_;
+    }
+
+    const RowOutcome &decide(std::string_view row)
+    {
+        const std::string_view bytes = passBytes(row);
+        outcome_.joined.reset();
+        // The join pass: only a row with a "+" among its first 20 bytes.
+        if (holdsPlus(bytes)) {
+            if (auto sum = joinedRow(bytes)) {
+                joined_ = std::move(*sum);
+                outcome_.joined = joined_;
+            }
+        }
+        // The amount pass reads the row as the join pass left it.
+        const std::string_view amountRow = outcome_.joined ? *outcome_.joined : bytes;
+        outcome_.amountLine.reset();
+        if (mayBeAmount(amountRow))
+            outcome_.amountLine = readAmountLine(amountRow);
+        if (outcome_.amountLine && outcome_.amountLine->multiplier > 0)
+            AddBreakdown(tally_, outcome_.amountLine->amount, outcome_.amountLine->multiplier);
+        outcome_.index = rowIndex_++;
+        return outcome_;
+    }
+
+    Encoding encoding_;
+    OutputMode &mode_;
+    const OutputStream &out_;
+    bool wantsRows_;
+    Tally tally_;
+    std::size_t rowIndex_ = 0;
+    RowOutcome outcome_;
+    std::string converted_;
+    std::string joined_;
+};
 
 } // namespace
 
-Outcome runCalculator(const Options &options)
+std::unique_ptr<OutputMode> makeOutputMode(const Options &options, OutputStream &out)
 {
-    const Input input = readInput(options.inputPath);
-    if (input.error)
-        return failure(*input.error);
-
-    const std::string_view text = withoutByteOrderMark(
-        std::string_view(input.bytes.constData(), static_cast<std::size_t>(input.bytes.size())),
-        options.encoding);
-    if (const auto invalid = firstInvalidRow(text, options.encoding))
-        return failure(invalidRowMessage(input.displayName, *invalid, options.encoding));
-
-    InputRows rows(text, options.encoding);
-    switch (options.mode) {
-    case OutputMode::Join:
-        joinSums(rows);
-        return {ExitSuccess, rowsOutput(rows), {}};
-    case OutputMode::Table:
-        return {ExitSuccess, tableOutput(calculate(rows), options.encoding), {}};
-    case OutputMode::Json: {
-        const Tally tally = calculate(rows);
-        return {ExitSuccess, jsonOutput(rows, tally), {}};
+    switch (options.format) {
+    case OutputFormat::Json:
+        return std::make_unique<JsonOutput>(out, options.encoding);
+    case OutputFormat::Column:
+        return std::make_unique<ColumnOutput>(out);
+    case OutputFormat::Join:
+        return std::make_unique<JoinOutput>(out);
+    case OutputFormat::Table:
+        break;
     }
-    case OutputMode::Column:
-        return {ExitSuccess, columnOutput(calculate(rows)), {}};
+    return std::make_unique<TableOutput>(out, options.encoding);
+}
+
+Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
+                      const OutputStream &out)
+{
+    RowCalculator calculator(encoding, mode, out);
+    if (const auto error = streamRows(source, encoding, calculator))
+        return {ExitFailure, *error};
+    if (out.error())
+        return {ExitFailure, *out.error()};
+    mode.finish(calculator.tally());
+    return {ExitSuccess, {}};
+}
+
+Outcome runCalculator(const Options &options, OutputStream &out)
+{
+    InputSource source(options);
+    if (source.error())
+        return {ExitFailure, *source.error()};
+
+    const std::unique_ptr<OutputMode> mode = makeOutputMode(options, out);
+    const Outcome outcome = calculateRows(source, options.encoding, *mode, out);
+    if (outcome.exitCode != ExitSuccess) {
+        // Nothing after the fault reaches the output.
+        out.discard();
+        return outcome;
     }
-    return failure(QStringLiteral("Unknown output mode."));
+    if (!out.flush())
+        return {ExitFailure, *out.error()};
+    return outcome;
 }
 
 } // namespace mitoka::cli

@@ -1,24 +1,36 @@
-// One run of the calculator: read the input, calculate, format the output.
+// One run of the calculator: reads the input row by row, runs both passes
+// on each row as it comes, and writes the output as it goes.
 #pragma once
 
+#include "input_source.h"
 #include "options.h"
+#include "output_mode.h"
+#include "output_stream.h"
 
-#include <QByteArray>
-#include <QString>
+#include <memory>
+#include <string>
 
 namespace mitoka::cli {
 
 inline constexpr int ExitSuccess = 0;
 inline constexpr int ExitFailure = 2;
 
-// The complete output of a run. On failure `output` is empty and `error`
-// says why, so that nothing partial reaches standard output.
 struct Outcome {
     int exitCode = ExitSuccess;
-    QByteArray output;
-    QString error;
+    // Why the run failed. What was written before the failure may be
+    // incomplete; nothing after it is written.
+    std::string error;
 };
 
-Outcome runCalculator(const Options &options);
+// The output mode for the chosen format.
+std::unique_ptr<OutputMode> makeOutputMode(const Options &options, OutputStream &out);
+
+// Both passes over the rows of `source`, handed to `mode` as they come.
+// Stops early once `out`, where the mode writes, has failed.
+Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
+                      const OutputStream &out);
+
+// The whole run the options ask for, written to `out`.
+Outcome runCalculator(const Options &options, OutputStream &out);
 
 } // namespace mitoka::cli

@@ -5,29 +5,6 @@
 namespace mitoka::cli {
 namespace {
 
-void appendRows(std::string &out, const InputRows &rows)
-{
-    out += '[';
-    bool first = true;
-    const auto separate = [&] {
-        if (!first)
-            out += ',';
-        first = false;
-    };
-    if (rows.encoding() == Encoding::Utf8) {
-        for (std::size_t i = 0; i < rows.count(); ++i) {
-            separate();
-            json::appendString(out, rows.outputBytes(i));
-        }
-    } else {
-        rows.forEachText([&](QStringView text) {
-            separate();
-            json::appendAsciiString(out, text);
-        });
-    }
-    out += ']';
-}
-
 void appendCounts(std::string &out, const Tally &tally)
 {
     out += '[';
@@ -54,19 +31,47 @@ void appendColumn(std::string &out, const Tally &tally)
 
 } // namespace
 
-QByteArray jsonOutput(const InputRows &rows, const Tally &tally)
+void JsonOutput::start(std::string_view)
 {
-    std::string out;
-    out += "{\"rows\":";
-    appendRows(out, rows);
-    out += ",\"counts\":";
+    // A byte order mark is no part of any row.
+    out_.append("{\"rows\":[");
+}
+
+void JsonOutput::beginRow(const RowOutcome &row)
+{
+    std::string &out = out_.buffer();
+    if (row.index > 0)
+        out += ',';
+    out += '"';
+    if (row.joined)
+        out += *row.joined; // digits and a sign
+}
+
+void JsonOutput::rowBytes(std::string_view piece)
+{
+    if (encoding_ == Encoding::Utf8)
+        json::appendEscaped(out_.buffer(), piece);
+    else
+        json::appendEscapedCp932(out_.buffer(), piece);
+    out_.flushIfFull();
+}
+
+void JsonOutput::endRow(std::string_view)
+{
+    out_.append('"');
+}
+
+void JsonOutput::finish(const Tally &tally)
+{
+    std::string &out = out_.buffer();
+    out += "],\"counts\":";
     appendCounts(out, tally);
     out += ",\"column\":";
     appendColumn(out, tally);
     out += ",\"total\":";
     json::appendInteger(out, grandTotal(tally));
     out += "}\n";
-    return QByteArray::fromStdString(out);
+    out_.flushIfFull();
 }
 
 } // namespace mitoka::cli

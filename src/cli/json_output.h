@@ -1,10 +1,9 @@
-// The calculation's result as one JSON object.
+// The calculation's result as one JSON object, written as the rows come.
 #pragma once
 
-#include "calculation.h"
-#include "input_rows.h"
-
-#include <QByteArray>
+#include "output_mode.h"
+#include "output_stream.h"
+#include "text_encoding.h"
 
 namespace mitoka::cli {
 
@@ -14,6 +13,19 @@ namespace mitoka::cli {
 // integers. From UTF-8 input the rows keep their characters as they are;
 // from CP932 input every non-ASCII character is a \u escape, which leaves
 // plain ASCII: the same bytes in both encodings, and JSON any reader takes.
-QByteArray jsonOutput(const InputRows &rows, const Tally &tally);
+class JsonOutput final : public OutputMode {
+public:
+    JsonOutput(OutputStream &out, Encoding encoding) : out_(out), encoding_(encoding) {}
+
+    void start(std::string_view prefix) override;
+    void beginRow(const RowOutcome &row) override;
+    void rowBytes(std::string_view piece) override;
+    void endRow(std::string_view lineBreak) override;
+    void finish(const Tally &tally) override;
+
+private:
+    OutputStream &out_;
+    Encoding encoding_;
+};
 
 } // namespace mitoka::cli

@@ -1,6 +1,10 @@
 #include "json_writer.h"
 
 #include "byte_text.h"
+#include "code_page_932.h"
+
+#include <cstdint>
+#include <cstring>
 
 namespace mitoka::cli::json {
 namespace {
@@ -57,13 +61,36 @@ void appendAscii(std::string &out, char c)
 
 } // namespace
 
-void appendString(std::string &out, std::string_view utf8)
+constexpr std::uint64_t EveryByte(std::uint8_t byte)
 {
-    out += '"';
+    return 0x0101010101010101u * byte;
+}
+
+// True when one of the eight bytes of `word` may need an escape: a control
+// character, a quote or a backslash. (Bytes from 80 up may give a false
+// alarm, which the byte-wise check then clears.)
+bool mayNeedEscape(std::uint64_t word)
+{
+    const auto hasZero = [](std::uint64_t w) {
+        return ((w - EveryByte(0x01)) & ~w & EveryByte(0x80)) != 0;
+    };
+    const bool control = ((word - EveryByte(0x20)) & ~word & EveryByte(0x80)) != 0;
+    return control || hasZero(word ^ EveryByte('"')) || hasZero(word ^ EveryByte('\\'));
+}
+
+void appendEscaped(std::string &out, std::string_view utf8)
+{
     // Copies the runs between characters to escape whole; the bytes of a
     // multi-byte character never need an escape.
     auto run = utf8.begin();
-    for (auto it = utf8.begin(); it != utf8.end(); ++it) {
+    auto it = utf8.begin();
+    for (; utf8.end() - it >= 8; it += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, &*it, sizeof word);
+        if (mayNeedEscape(word))
+            break;
+    }
+    for (; it != utf8.end(); ++it) {
         if (needsEscape(*it)) {
             out.append(run, it);
             appendAscii(out, *it);
@@ -71,19 +98,39 @@ void appendString(std::string &out, std::string_view utf8)
         }
     }
     out.append(run, utf8.end());
+}
+
+void appendString(std::string &out, std::string_view utf8)
+{
+    out += '"';
+    appendEscaped(out, utf8);
     out += '"';
 }
 
-void appendAsciiString(std::string &out, QStringView text)
+void appendAsciiString(std::string &out, std::u16string_view text)
 {
     out += '"';
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x80)
-            appendUnicodeEscape(out, c.unicode());
+    for (const char16_t unit : text) {
+        if (unit >= 0x80)
+            appendUnicodeEscape(out, unit);
         else
-            appendAscii(out, static_cast<char>(c.unicode()));
+            appendAscii(out, static_cast<char>(unit));
     }
     out += '"';
+}
+
+void appendEscapedCp932(std::string &out, std::string_view cp932)
+{
+    for (std::size_t i = 0; i < cp932.size();) {
+        const cp932::Character c = cp932::decodeCharacter(cp932.substr(i));
+        if (c.length == 0) // not valid code page 932: the reader let none through
+            break;
+        if (c.codePoint >= 0x80)
+            appendUnicodeEscape(out, c.codePoint);
+        else
+            appendAscii(out, static_cast<char>(c.codePoint));
+        i += c.length;
+    }
 }
 
 void appendInteger(std::string &out, std::int64_t value)

@@ -1,66 +1,55 @@
 // mitoka-calc: the change calculation on the command line.
 #include "calculator.h"
-#include "cp932.h"
-#include "mitoka_version.h"
 #include "options.h"
-
-#include <QCoreApplication>
+#include "output_stream.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 
 using namespace mitoka::cli;
 
-void printError(const QString &message)
+void printError(const std::string &message)
 {
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()),
-                 qUtf8Printable(message));
+    std::fprintf(stderr, "mitoka-calc: %s\n", message.c_str());
 }
 
-// Writes all of `bytes` to standard output; false when that fails.
-bool writeOutput(const QByteArray &bytes)
+// Writes a text that ends the run (help, version); fails with a message
+// when standard output cannot take it.
+int printText(const std::string &text)
 {
-    const auto size = static_cast<std::size_t>(bytes.size());
-    return std::fwrite(bytes.constData(), 1, size, stdout) == size && std::fflush(stdout) == 0;
+    OutputStream out;
+    out.append(text);
+    if (!out.flush()) {
+        printError(*out.error());
+        return ExitFailure;
+    }
+    return ExitSuccess;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("mitoka-calc"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(MITOKA_VERSION));
-
-    const CommandLine commandLine = parseCommandLine(QCoreApplication::arguments());
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const CommandLine commandLine = parseCommandLine(arguments);
     switch (commandLine.action) {
     case CommandLine::Action::ShowHelp:
     case CommandLine::Action::ShowVersion:
-        return writeOutput(commandLine.message.toUtf8()) ? ExitSuccess : ExitFailure;
+        return printText(commandLine.message);
     case CommandLine::Action::Fail:
         printError(commandLine.message);
-        printError(QStringLiteral("Try 'mitoka-calc --help' for more information."));
+        printError("Try 'mitoka-calc --help' for more information.");
         return ExitFailure;
     case CommandLine::Action::Run:
         break;
     }
 
-    // Every run needs code page 932: the calculation counts its bytes.
-    if (!mitoka::cp932::available()) {
-        printError(QStringLiteral("This Qt has no code page 932 (Shift-JIS) codec, which the "
-                                  "calculation needs. Install a Qt built with ICU."));
-        return ExitFailure;
-    }
-
-    const Outcome outcome = runCalculator(commandLine.options);
-    if (outcome.exitCode != ExitSuccess) {
+    OutputStream out;
+    const Outcome outcome = runCalculator(commandLine.options, out);
+    if (outcome.exitCode != ExitSuccess)
         printError(outcome.error);
-        return outcome.exitCode;
-    }
-    if (!writeOutput(outcome.output)) {
-        printError(QStringLiteral("Cannot write to standard output."));
-        return ExitFailure;
-    }
-    return ExitSuccess;
+    return outcome.exitCode;
 }

@@ -1,90 +1,134 @@
 #include "options.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
+#include "mitoka_version.h"
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace mitoka::cli {
 namespace {
 
-CommandLine failure(const QString &message)
+CommandLine failure(std::string message)
 {
-    return {CommandLine::Action::Fail, {}, message};
+    return {CommandLine::Action::Fail, {}, std::move(message)};
+}
+
+// The options that choose what is printed; at most one may be given.
+struct ModeOption {
+    std::string_view name;
+    OutputFormat format;
+    std::string_view help;
+};
+constexpr std::array<ModeOption, 3> ModeOptions = {{
+    {"--json", OutputFormat::Json, "Print one JSON object: rows, counts, column and total."},
+    {"--column", OutputFormat::Column,
+     "Print the result column as its Copy button gives it, rows\n"
+     "joined by CR LF."},
+    {"--join", OutputFormat::Join,
+     "Only join the two-term sums (\"?+?\") and print the input\n"
+     "with the joined rows replaced, every other byte as it was."},
+}};
+
+std::string helpText()
+{
+    std::string text =
+        "Usage: mitoka-calc [options] [FILE]\n"
+        "Counts out cash in yen: breaks every amount in the input, one per line, into the\n"
+        "notes and coins that pay it exactly, and adds the pieces up.\n"
+        "Lines like \"700*3\" count an amount three times; \"300+200\" is joined into 500\n"
+        "first. Other lines are passed over. LF, CR LF, a lone CR, and in UTF-8 the\n"
+        "line and paragraph separators U+2028 and U+2029 each end a line.\n"
+        "\n"
+        "Options:\n"
+        "  -h, --help           Displays help on commandline options.\n"
+        "  -v, --version        Displays version information.\n"
+        "  --encoding <name>    Encoding of the input and the output: utf-8 (default) or\n"
+        "                       cp932.\n";
+    for (const ModeOption &option : ModeOptions) {
+        std::string line = "  " + std::string(option.name);
+        line.resize(23, ' ');
+        std::string_view help = option.help;
+        for (std::size_t end; (end = help.find('\n')) != std::string_view::npos;) {
+            text += line + std::string(help.substr(0, end)) + '\n';
+            line.assign(23, ' ');
+            help.remove_prefix(end + 1);
+        }
+        text += line + std::string(help) + '\n';
+    }
+    text += "\n"
+            "Arguments:\n"
+            "  [FILE]               Input file; standard input when absent or \"-\".\n";
+    return text;
 }
 
 } // namespace
 
-CommandLine parseCommandLine(const QStringList &arguments)
+CommandLine parseCommandLine(const std::vector<std::string> &arguments)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Counts out cash in yen: breaks every amount in the input, one per line, into the\n"
-        "notes and coins that pay it exactly, and adds the pieces up.\n"
-        "Lines like \"700*3\" count an amount three times; \"300+200\" is joined into 500\n"
-        "first. Other lines are passed over."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption encodingOption(
-        QStringLiteral("encoding"),
-        QStringLiteral("Encoding of the input and the output: utf-8 (default) or cp932."),
-        QStringLiteral("name"), QStringLiteral("utf-8"));
-    const QCommandLineOption jsonOption(
-        QStringLiteral("json"),
-        QStringLiteral("Print one JSON object: rows, counts, column and total."));
-    const QCommandLineOption columnOption(
-        QStringLiteral("column"),
-        QStringLiteral("Print the result column as its Copy button gives it, rows\n"
-                       "joined by CR LF."));
-    const QCommandLineOption joinOption(
-        QStringLiteral("join"),
-        QStringLiteral("Only join the two-term sums (\"?+?\") and print the rows."));
-    parser.addOptions({encodingOption, jsonOption, columnOption, joinOption});
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("Input file; standard input when absent or \"-\"."),
-                                 QStringLiteral("[FILE]"));
-
-    if (!parser.parse(arguments))
-        return failure(parser.errorText());
-    // "--help-all" would add Qt's own options, which this program does not
-    // take, so it shows the same help.
-    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all")))
-        return {CommandLine::Action::ShowHelp, {}, parser.helpText()};
-    if (parser.isSet(versionOption))
-        return {CommandLine::Action::ShowVersion,
-                {},
-                QCoreApplication::applicationName() + u' ' +
-                    QCoreApplication::applicationVersion() + u'\n'};
-
     Options options;
-    const QString encodingText = parser.value(encodingOption);
+    std::optional<std::string_view> chosenMode;
+    std::vector<std::string_view> files;
+    std::string_view encodingText = "utf-8";
+    bool optionsEnded = false;
+
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        if (optionsEnded || argument == "-" || !argument.starts_with('-')) {
+            files.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (argument == "-h" || argument == "--help" || argument == "--help-all")
+            return {CommandLine::Action::ShowHelp, {}, helpText()};
+        if (argument == "-v" || argument == "--version")
+            return {CommandLine::Action::ShowVersion, {}, "mitoka-calc " MITOKA_VERSION "\n"};
+        if (argument == "--encoding") {
+            if (i + 1 == arguments.size())
+                return failure("Missing value after '--encoding'.");
+            encodingText = arguments[++i];
+            continue;
+        }
+        if (argument.starts_with("--encoding=")) {
+            encodingText = argument.substr(std::string_view("--encoding=").size());
+            continue;
+        }
+        bool known = false;
+        for (const ModeOption &option : ModeOptions) {
+            if (argument != option.name)
+                continue;
+            known = true;
+            if (chosenMode && *chosenMode != option.name)
+                return failure("Choose one output mode: " + std::string(*chosenMode) + " and " +
+                               std::string(option.name) + " cannot be used together.");
+            chosenMode = option.name;
+            options.format = option.format;
+        }
+        if (!known)
+            return failure("Unknown option '" + std::string(argument) + "'.");
+    }
+
     const auto encoding = encodingFromName(encodingText);
     if (!encoding)
-        return failure(
-            QStringLiteral("Unknown encoding '%1': use utf-8 or cp932.").arg(encodingText));
+        return failure("Unknown encoding '" + std::string(encodingText) + "': use utf-8 or cp932.");
     options.encoding = *encoding;
 
-    const std::array modes = {std::pair{&jsonOption, OutputMode::Json},
-                              std::pair{&columnOption, OutputMode::Column},
-                              std::pair{&joinOption, OutputMode::Join}};
-    QStringList chosen;
-    for (const auto &[option, mode] : modes) {
-        if (parser.isSet(*option)) {
-            chosen.append(QStringLiteral("--") + option->names().constFirst());
-            options.mode = mode;
-        }
+    if (files.size() > 1) {
+        std::string list;
+        for (const std::string_view file : files)
+            list += (list.empty() ? "" : " ") + std::string(file);
+        return failure("Only one input file can be given, not " + std::to_string(files.size()) +
+                       ": " + list);
     }
-    if (chosen.size() > 1)
-        return failure(QStringLiteral("Choose one output mode: %1 cannot be used together.")
-                           .arg(chosen.join(QStringLiteral(" and "))));
-
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1)
-        return failure(QStringLiteral("Only one input file can be given, not %1: %2")
-                           .arg(files.size())
-                           .arg(files.join(u' ')));
-    if (!files.isEmpty())
-        options.inputPath = files.constFirst();
+    if (!files.empty() && files.front().empty())
+        return failure("The input file name is empty: give a file, or \"-\" for standard input.");
+    if (!files.empty() && files.front() != "-") {
+        options.readsStandardInput = false;
+        options.inputPath = files.front();
+    }
     return {CommandLine::Action::Run, options, {}};
 }
 

@@ -3,18 +3,19 @@
 
 #include "text_encoding.h"
 
-#include <QString>
-#include <QStringList>
+#include <string>
+#include <vector>
 
 namespace mitoka::cli {
 
-enum class OutputMode { Table, Json, Column, Join };
+enum class OutputFormat { Table, Json, Column, Join };
 
 struct Options {
     Encoding encoding = Encoding::Utf8;
-    OutputMode mode = OutputMode::Table;
-    // Empty or "-" for standard input.
-    QString inputPath;
+    OutputFormat format = OutputFormat::Table;
+    // The input file; standard input when absent or "-".
+    bool readsStandardInput = true;
+    std::string inputPath;
 };
 
 // What the command line asks for: a run with options, the help or version
@@ -23,11 +24,10 @@ struct CommandLine {
     enum class Action { Run, ShowHelp, ShowVersion, Fail };
     Action action = Action::Fail;
     Options options;
-    QString message;
+    std::string message;
 };
 
-// Parses `arguments` (the program name first). Needs a QCoreApplication for
-// the program's name and version.
-CommandLine parseCommandLine(const QStringList &arguments);
+// Parses the arguments that follow the program's name.
+CommandLine parseCommandLine(const std::vector<std::string> &arguments);
 
 } // namespace mitoka::cli

@@ -1,19 +1,42 @@
 // The two outputs that are plain rows of text.
 #pragma once
 
-#include "calculation.h"
-#include "input_rows.h"
-
-#include <QByteArray>
+#include "output_mode.h"
+#include "output_stream.h"
 
 namespace mitoka::cli {
 
 // The result column as its Copy command gives it: rows 0 to 11 joined by
 // CR LF, nothing after the total. Its texts are ASCII digits and signs, the
 // same bytes in UTF-8 and CP932.
-QByteArray columnOutput(const Tally &tally);
+class ColumnOutput final : public OutputMode {
+public:
+    explicit ColumnOutput(OutputStream &out) : out_(out) {}
+    bool wantsRows() const override { return false; }
+    void finish(const Tally &tally) override;
 
-// Every row in the input's encoding, each followed by an LF.
-QByteArray rowsOutput(const InputRows &rows);
+private:
+    OutputStream &out_;
+};
+
+// The input as read, with every row the join pass replaced in its new text:
+// line breaks, a byte order mark and a last row without a line break are
+// written back byte for byte.
+class JoinOutput final : public OutputMode {
+public:
+    explicit JoinOutput(OutputStream &out) : out_(out) {}
+    void start(std::string_view prefix) override { out_.append(prefix); }
+    void beginRow(const RowOutcome &row) override
+    {
+        if (row.joined)
+            out_.append(*row.joined);
+    }
+    void rowBytes(std::string_view piece) override { out_.append(piece); }
+    void endRow(std::string_view lineBreak) override { out_.append(lineBreak); }
+    void finish(const Tally &) override {}
+
+private:
+    OutputStream &out_;
+};
 
 } // namespace mitoka::cli

@@ -1,36 +1,40 @@
 #include "table_output.h"
 
-#include "cp932.h"
-
-#include <QList>
-#include <QString>
+#include "byte_text.h"
+#include "code_page_932.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace mitoka::cli {
 namespace {
 
 struct TableLine {
-    QString label;
-    QString pieces;
-    QString yen;
+    std::string label;
+    std::string pieces;
+    std::string yen;
 };
 
-// Terminal columns of a text: the table's Japanese labels are all wide
-// characters, two columns each.
-qsizetype displayWidth(const QString &text)
+// Terminal columns of a UTF-8 text: the table's Japanese labels are all
+// wide characters of three bytes, two columns each.
+std::size_t displayWidth(std::string_view text)
 {
-    qsizetype width = 0;
-    for (const QChar c : text)
-        width += c.unicode() >= 0x1100 ? 2 : 1;
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const bool wide = lead >= 0xE0;
+        width += wide ? 2 : 1;
+        i += lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    }
     return width;
 }
 
-QString alignRight(const QString &text, qsizetype width)
+std::string alignRight(const std::string &text, std::size_t width)
 {
-    return QString(std::max<qsizetype>(0, width - displayWidth(text)), u' ') + text;
+    return std::string(width - std::min(width, displayWidth(text)), ' ') + text;
 }
 
 // The counter index of a face value, or nothing for the 2000 note.
@@ -42,42 +46,46 @@ std::optional<std::size_t> counterOf(int faceValue)
     return static_cast<std::size_t>(it - Denominations.begin());
 }
 
-QList<TableLine> tableLines(const Tally &tally)
+std::vector<TableLine> tableLines(const Tally &tally)
 {
     constexpr std::array FaceValues = {10000, 5000, 2000, 1000, 500, 100, 50, 10, 5, 1};
-    QList<TableLine> lines;
-    lines.append({QStringLiteral("金種"), QStringLiteral("枚数"), QStringLiteral("金額")});
+    std::vector<TableLine> lines;
+    lines.push_back({"金種", "枚数", "金額"});
     for (const int face : FaceValues) {
-        const QString label = QString::number(face);
+        std::string label = decimalText(face);
         if (const auto counter = counterOf(face)) {
             const Count pieces = tally.counters[*counter];
-            lines.append({label, QString::number(pieces), QString::number(pieces * face)});
+            lines.push_back({label, decimalText(pieces), decimalText(pieces * face)});
         } else {
-            lines.append({label, QStringLiteral("-"), QStringLiteral("-")});
+            lines.push_back({label, "-", "-"});
         }
     }
-    lines.append({QStringLiteral("合計"), QString(), QString::number(grandTotal(tally))});
+    lines.push_back({"合計", "", decimalText(grandTotal(tally))});
     return lines;
 }
 
 } // namespace
 
-QByteArray tableOutput(const Tally &tally, Encoding encoding)
+void TableOutput::finish(const Tally &tally)
 {
-    const QList<TableLine> lines = tableLines(tally);
-    qsizetype labelWidth = 0, piecesWidth = 0, yenWidth = 0;
+    const std::vector<TableLine> lines = tableLines(tally);
+    std::size_t labelWidth = 0, piecesWidth = 0, yenWidth = 0;
     for (const TableLine &line : lines) {
         labelWidth = std::max(labelWidth, displayWidth(line.label));
         piecesWidth = std::max(piecesWidth, displayWidth(line.pieces));
         yenWidth = std::max(yenWidth, displayWidth(line.yen));
     }
-    const QString gap = QStringLiteral("  ");
-    QString text;
+    std::string text;
     for (const TableLine &line : lines) {
-        text += alignRight(line.label, labelWidth) + gap + alignRight(line.pieces, piecesWidth) +
-                gap + alignRight(line.yen, yenWidth) + u'\n';
+        text += alignRight(line.label, labelWidth) + "  " + alignRight(line.pieces, piecesWidth) +
+                "  " + alignRight(line.yen, yenWidth) + '\n';
     }
-    return encoding == Encoding::Utf8 ? text.toUtf8() : cp932::encode(text);
+    if (encoding_ == Encoding::Cp932) {
+        std::string encoded;
+        cp932::encodeUtf8Prefix(text, std::string::npos, encoded);
+        text = std::move(encoded);
+    }
+    out_.append(text);
 }
 
 } // namespace mitoka::cli

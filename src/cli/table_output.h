@@ -1,15 +1,24 @@
 // The readable table: pieces and yen value per denomination, then the total.
 #pragma once
 
-#include "calculation.h"
+#include "output_mode.h"
+#include "output_stream.h"
 #include "text_encoding.h"
-
-#include <QByteArray>
 
 namespace mitoka::cli {
 
 // One line per denomination from 10000 down to 1, with the 2000 note, which
-// is never paid out, shown with dashes; then the total. In `encoding`.
-QByteArray tableOutput(const Tally &tally, Encoding encoding);
+// is never paid out, shown with dashes; then the total. In the input's
+// encoding.
+class TableOutput final : public OutputMode {
+public:
+    TableOutput(OutputStream &out, Encoding encoding) : out_(out), encoding_(encoding) {}
+    bool wantsRows() const override { return false; }
+    void finish(const Tally &tally) override;
+
+private:
+    OutputStream &out_;
+    Encoding encoding_;
+};
 
 } // namespace mitoka::cli

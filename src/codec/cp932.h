@@ -1,5 +1,6 @@
 // Conversion between Qt's Unicode strings and code page 932 (Shift-JIS) byte
-// texts, the encoding the calculation engine works on.
+// texts, the encoding the calculation engine works on: the window's side of
+// the codec in code_page_932.h.
 #pragma once
 
 #include <QByteArray>
@@ -11,7 +12,7 @@
 
 namespace mitoka::cp932 {
 
-// False when the platform lacks a code page 932 codec.
+// The codec is built in: always true.
 bool available();
 
 // Encodes `text`. A character with no code page 932 code becomes the one
@@ -24,7 +25,7 @@ QByteArray encode(QStringView text);
 QByteArray encodePrefix(QStringView text, qsizetype maxBytes);
 
 // Decodes code page 932 bytes; nothing when they are not valid code page 932
-// (an undefined code, or a lead byte without its trail byte).
+// (a pair without a character, or a lead byte without its trail byte).
 std::optional<QString> decode(QByteArrayView bytes);
 
 inline std::string toStd(const QByteArray &bytes)

@@ -35,6 +35,24 @@ constexpr bool isAscii(std::string_view text)
 // Removes every space (0x20 and nothing else) from `text`.
 void deleteSpaces(std::string &text);
 
+// The working text of a pass, kept on the stack: the first `Capacity` bytes
+// of a row, then every space deleted.
+template <std::size_t Capacity> class SpacelessText {
+public:
+    explicit SpacelessText(std::string_view row)
+    {
+        for (const char c : firstBytes(row, Capacity)) {
+            if (c != ' ')
+                bytes_[size_++] = c;
+        }
+    }
+    std::string_view view() const { return {bytes_, size_}; }
+
+private:
+    char bytes_[Capacity];
+    std::size_t size_ = 0;
+};
+
 // The decimal text of an integer: an optional "-", then digits without
 // leading zeros or grouping; zero is "0".
 std::string decimalText(std::int64_t value);

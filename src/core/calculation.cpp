@@ -43,31 +43,39 @@ Count grandTotal(const Tally &tally)
     return total;
 }
 
-void TallyLine(Tally &tally, std::string_view row)
+std::optional<AmountLine> readAmountLine(std::string_view row)
 {
-    std::string working(firstBytes(row, TallyTextCapacity));
-    deleteSpaces(working);
+    const SpacelessText<TallyTextCapacity> working(row);
 
-    std::string_view amountText = working;
+    std::string_view amountText = working.view();
     std::string_view multiplierText = "1";
-    if (const auto star = amountText.find('*'); star != std::string_view::npos) {
-        multiplierText = amountText.substr(star + 1);
-        amountText = amountText.substr(0, star);
+    // A loop, not a library search: the text is at most ten bytes.
+    for (std::size_t star = 0; star < amountText.size(); ++star) {
+        if (amountText[star] == '*') {
+            multiplierText = amountText.substr(star + 1);
+            amountText = amountText.substr(0, star);
+            break;
+        }
     }
 
     const IntegerReading amount = readInteger(amountText);
+    if (!amount.readWhole())
+        return std::nullopt;
     // The multiplier counts with its partial value: "3人" is 3, "2.5" is 2.
-    const IntegerReading multiplier = readInteger(multiplierText);
-    if (amount.readWhole() && multiplier.value > 0)
-        AddBreakdown(tally, amount.value, multiplier.value);
+    return AmountLine{amount.value, readInteger(multiplierText).value};
+}
+
+void TallyLine(Tally &tally, std::string_view row)
+{
+    const auto line = readAmountLine(row);
+    if (line && line->multiplier > 0)
+        AddBreakdown(tally, line->amount, line->multiplier);
 }
 
 std::optional<std::string> joinedRow(std::string_view row)
 {
-    std::string working(firstBytes(row, JoinTextCapacity));
-    deleteSpaces(working);
-
-    const std::string_view text = working;
+    const SpacelessText<JoinTextCapacity> working(row);
+    const std::string_view text = working.view();
     const auto plus = text.find('+');
     if (plus == std::string_view::npos)
         return std::nullopt;

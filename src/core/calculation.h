@@ -37,8 +37,20 @@ void AddBreakdown(Tally &tally, std::int64_t amount, Count times = 1);
 // Sum of pieces times their face values.
 Count grandTotal(const Tally &tally);
 
-// The amount pass for one row: reads its first 10 bytes, deletes spaces,
-// splits at the first "*", and adds the amount's breakdown multiplier times.
+// An amount line as the amount pass reads it: the amount, read whole, and
+// the multiplier's value, which adds nothing when it is 0 or below.
+struct AmountLine {
+    std::int64_t amount = 0;
+    std::int64_t multiplier = 1;
+    friend bool operator==(const AmountLine &, const AmountLine &) = default;
+};
+
+// Reads a row's first 10 bytes without their spaces, split at the first
+// "*": the amount line, or nothing when the amount is not read whole.
+std::optional<AmountLine> readAmountLine(std::string_view row);
+
+// The amount pass for one row: adds the breakdown of its amount line, if it
+// is one, as many times as its multiplier says.
 void TallyLine(Tally &tally, std::string_view row);
 
 // The join of one row: its first 20 bytes without spaces, split at the first

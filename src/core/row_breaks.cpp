@@ -17,14 +17,14 @@ constexpr bool hasZeroByte(std::uint64_t word)
     return ((word - EveryByte(0x01)) & ~word & EveryByte(0x80)) != 0;
 }
 
-// True when one of the eight bytes may start a break: LF, CR, or in UTF-8 a
-// byte from 80 up (of which only E2 can be the start of a break).
+// True when one of the eight bytes may start a break: LF, CR, or in UTF-8
+// the first byte of U+2028 and U+2029, E2.
 template <ByteEncoding Encoding> bool mayHoldBreak(std::uint64_t word)
 {
     const bool lineBreak =
         hasZeroByte(word ^ EveryByte('\n')) || hasZeroByte(word ^ EveryByte('\r'));
     if constexpr (Encoding == ByteEncoding::Utf8)
-        return lineBreak || (word & EveryByte(0x80)) != 0;
+        return lineBreak || hasZeroByte(word ^ EveryByte(0xE2));
     else
         return lineBreak;
 }

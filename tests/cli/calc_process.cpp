@@ -2,10 +2,10 @@
 
 #include <QProcess>
 
-CalcRun runCalc(const QStringList &arguments, const QByteArray &input)
+namespace {
+
+CalcRun finish(QProcess &process, const QByteArray &input)
 {
-    QProcess process;
-    process.start(QStringLiteral(MITOKA_CALC_PATH), arguments);
     CalcRun run;
     if (!process.waitForStarted())
         return run;
@@ -22,4 +22,23 @@ CalcRun runCalc(const QStringList &arguments, const QByteArray &input)
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+} // namespace
+
+CalcRun runCalc(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    process.start(QStringLiteral(MITOKA_CALC_PATH), arguments);
+    return finish(process, input);
+}
+
+CalcRun runCalcInShell(const QString &script)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("CALC"), QStringLiteral(MITOKA_CALC_PATH));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    return finish(process, {});
 }

@@ -14,3 +14,7 @@ struct CalcRun {
 // Starts mitoka-calc with `arguments`, writes `input` to its standard input
 // and closes it, and waits for the end.
 CalcRun runCalc(const QStringList &arguments, const QByteArray &input = {});
+
+// Runs `script` in /bin/sh, with $CALC naming the built mitoka-calc: for
+// what only a shell sets up (closed descriptors, /dev/full, limits).
+CalcRun runCalcInShell(const QString &script);

@@ -76,6 +76,63 @@ TEST(EncodingOption, NamesIgnoreCaseAndUtf8MayDropTheDash)
     }
 }
 
+// Code page 932 as Windows decodes it maps every single byte that is no lead
+// byte, 80, A0 and FD to FF included.
+TEST(Cp932Input, TakesEverySingleByteWindowsDecodes)
+{
+    const QByteArray input = "\x80\xa0\xfd\xfe\xff\n1200\n";
+    const CalcRun json = runCalc({Cp932Option, QStringLiteral("--json")}, input);
+    ASSERT_TRUE(json.finished);
+    ASSERT_EQ(json.exitCode, 0) << json.err.constData();
+    const QJsonObject result = QJsonDocument::fromJson(json.out).object();
+    EXPECT_EQ(result[u"rows"].toArray().at(0).toString(),
+              QStringLiteral(u"\u0080\uF8F0\uF8F1\uF8F2\uF8F3"));
+    EXPECT_EQ(result[u"total"].toInteger(), 1200);
+
+    const CalcRun join = runCalc({Cp932Option, QStringLiteral("--join")}, input);
+    ASSERT_TRUE(join.finished);
+    EXPECT_EQ(join.exitCode, 0) << join.err.constData();
+    EXPECT_EQ(join.out.toHex(' '), input.toHex(' '));
+}
+
+struct FaithfulCase {
+    const char *name;
+    QByteArray input;
+    QByteArray joined;
+};
+
+void PrintTo(const FaithfulCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class JoinOutput : public testing::TestWithParam<FaithfulCase> {};
+
+// --join replaces the joined rows and writes every other byte back as read.
+TEST_P(JoinOutput, KeepsEveryByteItDoesNotJoin)
+{
+    const CalcRun run = runCalc({QStringLiteral("--join")}, GetParam().input);
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out.toHex(' '), GetParam().joined.toHex(' '));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, JoinOutput,
+                         testing::Values(FaithfulCase{"CrLf", "1+2\r\nnote\r\n", "3\r\nnote\r\n"},
+                                         FaithfulCase{"ByteOrderMark",
+                                                      "\xEF\xBB\xBF"
+                                                      "1+2\n",
+                                                      "\xEF\xBB\xBF"
+                                                      "3\n"},
+                                         FaithfulCase{"NoFinalLineBreak", "1+2\n4+5", "3\n9"},
+                                         FaithfulCase{"LoneCrAndSeparators",
+                                                      "1+2\r4+5\xE2\x80\xA8"
+                                                      "6\xE2\x80\xA9",
+                                                      "3\r9\xE2\x80\xA8"
+                                                      "6\xE2\x80\xA9"},
+                                         FaithfulCase{"EmptyRows", "\n\r\n\r", "\n\r\n\r"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 enum class InputEncoding { Utf8, Cp932 };
 
 void PrintTo(InputEncoding encoding, std::ostream *os)
@@ -139,7 +196,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  u"\U0001F600\U0001F600\U0001F600"
                                  u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"
                                  u"\U0001F600\U0001F600\U0001F600+5",
-                                 u"5"}),
+                                 u"5"},
+                        // Characters that Windows writes as two bytes although
+                        // they decode otherwise (〜 is 8160, as ～): ten of them put
+                        // the "+" past byte 20.
+                        JoinCase{"WaveDashesAreTwoBytes", u"1〜〜〜〜〜〜〜〜〜〜+2", nullptr},
+                        JoinCase{"MinusAndCentSignsAreTwoBytes", u"1−−−−−¢¢¢¢¢+2", nullptr},
+                        JoinCase{"EightWaveDashesLeaveTheSum", u"1〜〜〜〜〜〜〜〜+2", u"3"},
+                        // U+F86F has no code on Windows: one byte "?" each.
+                        JoinCase{"PrivateUseF86FIsOneByte",
+                                 u"1\uF86F\uF86F\uF86F\uF86F\uF86F\uF86F\uF86F\uF86F\uF86F"
+                                 u"\uF86F\uF86F\uF86F\uF86F\uF86F\uF86F\uF86F\uF86F+5",
+                                 u"6"}),
         testing::Values(InputEncoding::Utf8, InputEncoding::Cp932)),
     [](const auto &info) {
         return std::string(std::get<0>(info.param).name) +

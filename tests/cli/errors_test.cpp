@@ -70,7 +70,40 @@ INSTANTIATE_TEST_SUITE_P(
                   "1200\r\n300\r\n\x82\r\n",
                   {"line 3", "CP932"},
                   {"--encoding"}},
-        ErrorCase{"UndefinedCp932Code", {Cp932, Json}, "\x85\x40\n", {"line 1", "CP932"}}),
+        ErrorCase{"UndefinedCp932Code", {Cp932, Json}, "\x85\x40\n", {"line 1", "CP932"}},
+        // UTF-16 is no encoding the calculator reads: the hint names it, and
+        // suggests no other encoding. Without a byte order mark the NUL
+        // bytes of its ASCII characters tell it.
+        ErrorCase{"Utf16WithoutByteOrderMark",
+                  {Json},
+                  QByteArray("1\0"
+                             "2\0"
+                             "0\0"
+                             "0\0\n\0",
+                             10),
+                  {"line 1", "UTF-16"},
+                  {"--encoding=cp932"}},
+        ErrorCase{"Utf16LittleEndianByteOrderMark",
+                  {},
+                  QByteArray("\xff\xfe"
+                             "1\0\n\0",
+                             6),
+                  {"UTF-16"},
+                  {"--encoding=cp932"}},
+        ErrorCase{"Utf16BigEndianByteOrderMark",
+                  {Join},
+                  QByteArray("\xfe\xff\0"
+                             "1\0\n",
+                             6),
+                  {"UTF-16"},
+                  {"--encoding=cp932"}},
+        ErrorCase{"NulInUtf8",
+                  {Column},
+                  QByteArray("1200\n30\0"
+                             "0\n",
+                             9),
+                  {"line 2", "NUL", "UTF-16"}},
+        ErrorCase{"EmptyFileName", {""}, "1200\n", {"empty"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Help, DescribesOptionsAndSucceeds)
@@ -83,6 +116,34 @@ TEST(Help, DescribesOptionsAndSucceeds)
         for (const char *text : {"--encoding", "--json", "--column", "--join", "FILE"})
             EXPECT_TRUE(run.out.contains(text)) << text;
     }
+}
+
+TEST(Help, FailsWithAMessageWhenItCannotBeWritten)
+{
+    const CalcRun run = runCalcInShell(QStringLiteral("\"$CALC\" --help >/dev/full"));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("Cannot write to standard output")) << run.err.constData();
+}
+
+TEST(StandardInput, ClosedIsReportedAsClosed)
+{
+    const CalcRun run = runCalcInShell(QStringLiteral("\"$CALC\" --column <&-"));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.contains("Standard input is closed")) << run.err.constData();
+}
+
+// Output that cannot be written ends the run at once with a message; the
+// input is not read on to its end (/dev/zero has none).
+TEST(Output, ThatFailsMidwayEndsTheRunWithAMessage)
+{
+    const CalcRun run =
+        runCalcInShell(QStringLiteral("\"$CALC\" --join --encoding=cp932 /dev/zero >/dev/full"));
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.err.contains("Cannot write to standard output")) << run.err.constData();
 }
 
 TEST(Version, PrintsTheProjectVersion)

@@ -55,10 +55,17 @@ INSTANTIATE_TEST_SUITE_P(
                              {"1200", "35 0", "300", "  800", "700*3"},
                              4750},
                     RowsCase{"MixedBreaks", "1\r\n2\n3\r\n", {"1", "2", "3"}, 6},
-                    // A CR that does not end a line is a byte of its row, which then
-                    // is no amount.
-                    RowsCase{"LoneCr", "12\r00\n5\n", {"12\r00", "5"}, 5},
-                    RowsCase{"CrBeforeCrLf", "7\r\r\n", {"7\r"}, 0},
+                    // A lone CR ends a row as in the window's memo, and so do the
+                    // line and paragraph separators.
+                    RowsCase{"LoneCr", "12\r00\n5\n", {"12", "00", "5"}, 17},
+                    RowsCase{"LoneCrsOnly", "100\r200\r300\r", {"100", "200", "300"}, 600},
+                    RowsCase{"CrBeforeCrLf", "7\r\r\n", {"7", ""}, 7},
+                    RowsCase{"Separators",
+                             "100\xE2\x80\xA8"
+                             "200\xE2\x80\xA9"
+                             "300",
+                             {"100", "200", "300"},
+                             600},
                     RowsCase{"ByteOrderMark",
                              "\xEF\xBB\xBF"
                              "1200\n",

@@ -1,9 +1,9 @@
 // JSON text written piece by piece: strings that any JSON reader reads back
 // as they were, and integers exact to the last digit.
 #include "calculation.h"
-#include "input_rows.h"
 #include "json_output.h"
 #include "json_writer.h"
+#include "output_stream.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -51,7 +52,9 @@ TEST_P(JsonString, InAsciiReadsBackUnchanged)
 {
     const QString text = QString::fromUtf16(GetParam());
     std::string json;
-    json::appendAsciiString(json, text);
+    json::appendAsciiString(json,
+                            std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()),
+                                                std::size_t(text.size())));
     EXPECT_TRUE(isAscii(json)) << json;
     EXPECT_EQ(readBack(json).toString(), text);
 }
@@ -85,9 +88,20 @@ TEST(JsonOutput, KeepsCountsAndTotalBeyondDoublePrecision)
     const mitoka::Count big = (mitoka::Count{1} << 53) + 1;
     tally.counters[0] = 3;   // 30000 yen
     tally.counters[8] = big; // 1-yen coins
-    const InputRows noRows("", Encoding::Utf8);
+    std::FILE *file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    OutputStream out(file);
+    JsonOutput output(out, Encoding::Utf8);
+    output.start({});
+    output.finish(tally);
+    ASSERT_TRUE(out.flush());
+    std::rewind(file);
+    QByteArray written(4096, '\0');
+    written.resize(qsizetype(std::fread(written.data(), 1, std::size_t(written.size()), file)));
+    std::fclose(file);
 
-    const QJsonObject json = QJsonDocument::fromJson(jsonOutput(noRows, tally)).object();
+    const QJsonObject json = QJsonDocument::fromJson(written).object();
+    EXPECT_TRUE(json[u"rows"].toArray().isEmpty());
     const QJsonArray counts = json[u"counts"].toArray();
     ASSERT_EQ(counts.size(), 9);
     EXPECT_EQ(counts[0].toInteger(), 3);

@@ -71,7 +71,7 @@ TEST(Decode, RefusesInvalidBytes)
         QByteArray("12\x82"),   // a lead byte without its trail byte
         QByteArray("\x82\x20"), // a trail byte out of range
         QByteArray("\x85\x40"), // an undefined code
-        QByteArray("\xff"),     // not a code page 932 byte
+        QByteArray("\x87\x9d"), // an undefined code among NEC's row 13
     };
     for (const QByteArray &bytes : invalid)
         EXPECT_FALSE(cp932::decode(bytes).has_value()) << bytes.toHex(' ').constData();

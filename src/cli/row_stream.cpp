@@ -1,0 +1,184 @@
+#include "row_stream.h"
+
+#include "code_page_932.h"
+#include "row_breaks.h"
+#include "utf8.h"
+
+#include <cstring>
+#include <memory>
+
+namespace mitoka::cli {
+namespace {
+
+constexpr std::size_t BufferSize = 64 * 1024;
+// A row still unfinished when the buffer is this full is handed on in
+// pieces.
+constexpr std::size_t LongRow = BufferSize / 2;
+static_assert(LongRow > RowHandler::HeadBytes);
+
+constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+
+const std::string Utf16Hint = " mitoka-calc reads UTF-8 and CP932; convert UTF-16 first, e.g. with "
+                              "'iconv -f UTF-16 -t UTF-8'.";
+
+enum class Fault { None, Invalid, Nul };
+
+class Reader {
+public:
+    Reader(InputSource &source, Encoding encoding, RowHandler &handler)
+        : source_(source), encoding_(encoding), handler_(handler),
+          buffer_(std::make_unique<char[]>(BufferSize))
+    {
+    }
+
+    std::optional<std::string> run();
+
+private:
+    // Moves the unread bytes to the front and reads more; false on a read
+    // error.
+    bool fill();
+    // Checks the bytes read since the last check.
+    void validate();
+    std::string faultMessage() const;
+
+    InputSource &source_;
+    Encoding encoding_;
+    RowHandler &handler_;
+    std::unique_ptr<char[]> buffer_;
+    std::size_t begin_ = 0;    // the first byte not yet handed on
+    std::size_t validEnd_ = 0; // the end of the bytes checked and valid
+    std::size_t end_ = 0;      // the end of the bytes read
+    bool endOfInput_ = false;
+    Fault fault_ = Fault::None; // what stands at validEnd_, if anything
+    std::size_t rowIndex_ = 0;
+};
+
+bool Reader::fill()
+{
+    if (begin_ > 0) {
+        std::memmove(buffer_.get(), buffer_.get() + begin_, end_ - begin_);
+        end_ -= begin_;
+        validEnd_ -= begin_;
+        begin_ = 0;
+    }
+    const std::size_t n = source_.read(buffer_.get() + end_, BufferSize - end_);
+    if (source_.error())
+        return false;
+    if (n == 0)
+        endOfInput_ = true;
+    end_ += n;
+    validate();
+    return true;
+}
+
+void Reader::validate()
+{
+    if (fault_ != Fault::None)
+        return;
+    const std::string_view fresh(buffer_.get() + validEnd_, end_ - validEnd_);
+    std::size_t valid =
+        encoding_ == Encoding::Utf8 ? utf8::findInvalid(fresh) : cp932::findInvalid(fresh);
+    if (valid == std::string_view::npos) {
+        valid = fresh.size();
+    } else {
+        // A character cut off by the end of the block is checked again
+        // with the next block; at the end of the input it is a fault.
+        const std::size_t longest = encoding_ == Encoding::Utf8 ? 4 : 2;
+        if (endOfInput_ || fresh.size() - valid >= longest)
+            fault_ = Fault::Invalid;
+    }
+    if (encoding_ == Encoding::Utf8) {
+        // NUL is valid UTF-8 but no character of a memo: it is what UTF-16
+        // text looks like when read as bytes.
+        if (const void *nul = std::memchr(fresh.data(), '\0', valid)) {
+            valid = static_cast<std::size_t>(static_cast<const char *>(nul) - fresh.data());
+            fault_ = Fault::Nul;
+        }
+    }
+    validEnd_ += valid;
+}
+
+std::string Reader::faultMessage() const
+{
+    const std::string where = source_.displayName() + ": line " + std::to_string(rowIndex_ + 1);
+    if (fault_ == Fault::Nul)
+        return where + " holds a NUL byte, as UTF-16 text does." + Utf16Hint;
+    std::string message = where + " is not valid " + std::string(encodingName(encoding_)) + ".";
+    if (encoding_ == Encoding::Utf8)
+        message += " If the input is Shift-JIS, use --encoding=cp932.";
+    return message;
+}
+
+std::optional<std::string> Reader::run()
+{
+    // Enough bytes to see a byte order mark.
+    while (!endOfInput_ && end_ < Utf8ByteOrderMark.size()) {
+        if (!fill())
+            return source_.error();
+    }
+    const std::string_view start(buffer_.get(), end_);
+    std::string_view prefix;
+    if (encoding_ == Encoding::Utf8) {
+        if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))
+            return source_.displayName() + " starts with a UTF-16 byte order mark." + Utf16Hint;
+        if (start.starts_with(Utf8ByteOrderMark) && validEnd_ >= Utf8ByteOrderMark.size())
+            prefix = start.substr(0, Utf8ByteOrderMark.size());
+    }
+    handler_.prefix(prefix);
+    begin_ = prefix.size();
+
+    bool inLongRow = false;
+    for (;;) {
+        const std::string_view available(buffer_.get() + begin_, validEnd_ - begin_);
+        // Nothing follows the checked bytes but a fault, or the end.
+        const bool settled = fault_ != Fault::None || (endOfInput_ && validEnd_ == end_);
+        const RowBreak found = findRowBreak(available, encoding_, !settled);
+        if (found.found()) {
+            const std::string_view row = available.substr(0, found.rowEnd);
+            const std::string_view lineBreak = available.substr(found.rowEnd, found.length);
+            if (inLongRow) {
+                handler_.rowMore(row);
+                handler_.rowEnd(lineBreak);
+                inLongRow = false;
+            } else {
+                handler_.row(row, lineBreak);
+            }
+            begin_ += found.nextRow();
+            ++rowIndex_;
+            continue;
+        }
+        if (fault_ != Fault::None)
+            return faultMessage();
+        if (settled) {
+            if (inLongRow) {
+                handler_.rowMore(available);
+                handler_.rowEnd({});
+            } else if (!available.empty()) {
+                handler_.row(available, {});
+            }
+            return std::nullopt;
+        }
+        if (end_ - begin_ >= LongRow) {
+            const std::string_view piece = available.substr(0, found.rowEnd);
+            if (inLongRow)
+                handler_.rowMore(piece);
+            else
+                handler_.rowHead(piece);
+            inLongRow = true;
+            begin_ += piece.size();
+        }
+        if (handler_.failed())
+            return std::nullopt;
+        if (!fill())
+            return source_.error();
+    }
+}
+
+} // namespace
+
+std::optional<std::string> streamRows(InputSource &source, Encoding encoding, RowHandler &handler)
+{
+    return Reader(source, encoding, handler).run();
+}
+
+} // namespace mitoka::cli

@@ -1,0 +1,104 @@
+#include "utf8.h"
+
+#include <cstdint>
+#include <cstring>
+
+namespace mitoka::utf8 {
+namespace {
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+// The length of the valid character at `i`, or 0.
+std::size_t validLength(const unsigned char *text, std::size_t size, std::size_t i)
+{
+    const unsigned char lead = text[i];
+    const std::size_t left = size - i;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        return left >= 2 && isContinuation(text[i + 1]) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        if (left < 3 || !isContinuation(text[i + 1]) || !isContinuation(text[i + 2]))
+            return 0;
+        // No overlong forms below U+0800 and no surrogates.
+        if ((lead == 0xE0 && text[i + 1] < 0xA0) || (lead == 0xED && text[i + 1] >= 0xA0))
+            return 0;
+        return 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        if (left < 4 || !isContinuation(text[i + 1]) || !isContinuation(text[i + 2]) ||
+            !isContinuation(text[i + 3]))
+            return 0;
+        // No overlong forms below U+10000 and nothing past U+10FFFF.
+        if ((lead == 0xF0 && text[i + 1] < 0x90) || (lead == 0xF4 && text[i + 1] >= 0x90))
+            return 0;
+        return 4;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::size_t findInvalid(std::string_view bytes)
+{
+    const auto *text = reinterpret_cast<const unsigned char *>(bytes.data());
+    const std::size_t size = bytes.size();
+    std::size_t i = 0;
+    while (i < size) {
+        // ASCII, the usual case, eight bytes at a time.
+        if (i + 8 <= size) {
+            std::uint64_t word;
+            std::memcpy(&word, text + i, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        const std::size_t length = validLength(text, size, i);
+        if (length == 0)
+            return i;
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
+CodePoint decodeAt(std::string_view valid, std::size_t i)
+{
+    const auto *text = reinterpret_cast<const unsigned char *>(valid.data()) + i;
+    const unsigned char lead = text[0];
+    if (lead < 0x80)
+        return {lead, 1};
+    if (lead < 0xE0)
+        return {char32_t(lead & 0x1F) << 6 | (text[1] & 0x3F), 2};
+    if (lead < 0xF0)
+        return {char32_t(lead & 0x0F) << 12 | char32_t(text[1] & 0x3F) << 6 | (text[2] & 0x3F), 3};
+    return {char32_t(lead & 0x07) << 18 | char32_t(text[1] & 0x3F) << 12 |
+                char32_t(text[2] & 0x3F) << 6 | (text[3] & 0x3F),
+            4};
+}
+
+void append(std::string &out, char32_t c)
+{
+    if (c >= 0xD800 && c < 0xE000)
+        c = 0xFFFD;
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
+} // namespace mitoka::utf8

@@ -1,0 +1,197 @@
+// The code page 932 codec against Windows' conversion, walked over every
+// byte, every byte pair and every code point.
+#include "code_page_932.h"
+#include "utf8.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace mitoka;
+
+std::string bytes(std::uint16_t code)
+{
+    if (code < 0x100)
+        return std::string(1, char(code));
+    return {char(code >> 8), char(code & 0xFF)};
+}
+
+std::uint16_t codeOf(const cp932::Code &code)
+{
+    if (code.length == 1)
+        return static_cast<unsigned char>(code.bytes[0]);
+    return std::uint16_t(static_cast<unsigned char>(code.bytes[0]) << 8 |
+                         static_cast<unsigned char>(code.bytes[1]));
+}
+
+// What Windows writes for characters that no code decodes to, and the
+// character that this code decodes to.
+const std::map<char32_t, std::pair<std::uint16_t, char16_t>> ExtraCodes = {
+    {0x301C, {0x8160, 0xFF5E}}, // 〜 for ～
+    {0x2016, {0x8161, 0x2225}}, // ‖ for ∥
+    {0x2212, {0x817C, 0xFF0D}}, // − for －
+    {0x00A2, {0x8191, 0xFFE0}}, // ¢ for ￠
+    {0x00A3, {0x8192, 0xFFE1}}, // £ for ￡
+    {0x00AC, {0x81CA, 0xFFE2}}, // ¬ for ￢
+};
+
+TEST(SingleBytes, DecodeAsWindowsDecodesThem)
+{
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        const cp932::Character c = cp932::decodeCharacter(std::string(1, char(byte)));
+        if (cp932::isLeadByte(static_cast<unsigned char>(byte))) {
+            EXPECT_EQ(c.length, 0u) << "lead byte " << byte << " alone";
+            continue;
+        }
+        char16_t expected = char16_t(byte); // 00-7F and 80
+        if (byte >= 0xA1 && byte <= 0xDF)
+            expected = char16_t(0xFF61 + byte - 0xA1); // half-width katakana
+        else if (byte == 0xA0)
+            expected = 0xF8F0;
+        else if (byte >= 0xFD)
+            expected = char16_t(0xF8F1 + byte - 0xFD);
+        EXPECT_EQ(c.length, 1u) << byte;
+        EXPECT_EQ(std::uint32_t(c.codePoint), std::uint32_t(expected)) << "byte " << byte;
+    }
+}
+
+// Every pair decodes to a character or is refused, and a pair's character
+// encodes to a pair that decodes to the same character: the pair itself,
+// or, for the characters with several codes, the one Windows writes.
+TEST(BytePairs, DecodeAndEncodeBackToTheSameCharacter)
+{
+    std::size_t defined = 0, duplicates = 0;
+    for (unsigned lead = 0x81; lead <= 0xFC; ++lead) {
+        if (!cp932::isLeadByte(static_cast<unsigned char>(lead)))
+            continue;
+        for (unsigned trail = 0; trail < 256; ++trail) {
+            const std::string pair = bytes(std::uint16_t(lead << 8 | trail));
+            const cp932::Character c = cp932::decodeCharacter(pair);
+            const bool validTrail = trail >= 0x40 && trail <= 0xFC && trail != 0x7F;
+            if (!validTrail)
+                EXPECT_EQ(c.length, 0u) << std::hex << lead << trail;
+            if (c.length == 0)
+                continue;
+            ASSERT_EQ(c.length, 2u);
+            ++defined;
+            const cp932::Code code = cp932::encodeCharacter(c.codePoint);
+            ASSERT_EQ(code.length, 2u) << std::hex << lead << trail;
+            if (codeOf(code) != (lead << 8 | trail)) {
+                ++duplicates;
+                EXPECT_EQ(cp932::decodeCharacter(bytes(codeOf(code))).codePoint, c.codePoint);
+            }
+        }
+    }
+    // Microsoft's table: 7,915 characters of JIS X 0208 and the extensions,
+    // 1,880 of the user-defined area; 398 of the pairs repeat a character.
+    EXPECT_EQ(defined, 9604u);
+    EXPECT_EQ(duplicates, 398u);
+}
+
+TEST(CodePoints, EncodeToTheirCodeOrToAQuestionMark)
+{
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        const cp932::Code code = cp932::encodeCharacter(c);
+        std::string out;
+        cp932::appendEncoded(out, c);
+        if (code.length == 0) {
+            EXPECT_EQ(out, "?") << std::hex << std::uint32_t(c);
+            continue;
+        }
+        EXPECT_EQ(out, std::string(code.bytes.data(), code.length));
+        const cp932::Character back = cp932::decodeCharacter(out);
+        ASSERT_EQ(back.length, code.length) << std::hex << std::uint32_t(c);
+        if (const auto extra = ExtraCodes.find(c); extra != ExtraCodes.end()) {
+            EXPECT_EQ(codeOf(code), extra->second.first);
+            EXPECT_EQ(std::uint32_t(back.codePoint), std::uint32_t(extra->second.second));
+        } else {
+            EXPECT_EQ(std::uint32_t(back.codePoint), std::uint32_t(c))
+                << std::hex << std::uint32_t(c);
+        }
+    }
+}
+
+struct WindowsCode {
+    char32_t codePoint;
+    std::uint16_t code; // 0: none, written as "?"
+};
+
+// Characters with several codes take the one WideCharToMultiByte writes:
+// JIS X 0208 before NEC's row 13, before the IBM extensions, before NEC's
+// selection of them. Characters without a code stay without one.
+TEST(CodePoints, TakeTheCodeWindowsWrites)
+{
+    const WindowsCode cases[] = {{U'≒', 0x81E0},
+                                 {U'∵', 0x81E6},
+                                 {U'￢', 0x81CA},
+                                 {U'∮', 0x8793},
+                                 {U'№', 0x8782},
+                                 {U'㈱', 0x878A},
+                                 {U'Ⅰ', 0x8754},
+                                 {U'ⅰ', 0xFA40},
+                                 {U'纊', 0xFA5C},
+                                 {U'髙', 0xFBFC},
+                                 {U'～', 0x8160},
+                                 {U'〜', 0x8160},
+                                 {U'−', 0x817C},
+                                 {U'¢', 0x8191},
+                                 {U'£', 0x8192},
+                                 {U'¬', 0x81CA},
+                                 {U'‖', 0x8161},
+                                 {U'\uE000', 0xF040},
+                                 {U'\uE757', 0xF9FC},
+                                 {U'\u0080', 0x80},
+                                 {U'\uF8F0', 0xA0},
+                                 {U'\uF8F3', 0xFF},
+                                 // No code: ICU gives U+F86F a pair, Windows does not; ¥ and ‾ are
+                                 // not 5C and 7E, which are the backslash and the tilde.
+                                 {U'\uF86F', 0},
+                                 {U'¥', 0},
+                                 {U'‾', 0},
+                                 {U'é', 0},
+                                 {U'€', 0},
+                                 {U'\U0001F600', 0}};
+    for (const WindowsCode &c : cases) {
+        std::string out;
+        cp932::appendEncoded(out, c.codePoint);
+        EXPECT_EQ(out, c.code ? bytes(c.code) : "?") << std::hex << std::uint32_t(c.codePoint);
+    }
+}
+
+TEST(Utf8Prefix, StopsOnceEnoughBytesAreEncoded)
+{
+    std::string out;
+    // 〜 is two bytes, so ten of them are the twenty the join pass reads.
+    const std::string text = "1〜〜〜〜〜〜〜〜〜〜+2";
+    cp932::encodeUtf8Prefix(text, 20, out);
+    std::string expected = "1";
+    for (int i = 0; i < 10; ++i)
+        expected += "\x81\x60";
+    EXPECT_EQ(out, expected);
+    cp932::encodeUtf8Prefix("é1", 20, out);
+    EXPECT_EQ(out, "?1");
+}
+
+TEST(Utf8, FindsTheFirstInvalidByte)
+{
+    const struct {
+        std::string_view bytes;
+        std::size_t invalid;
+    } cases[] = {{"plain ascii text", std::string_view::npos},
+                 {"合計", std::string_view::npos},
+                 {"ab\xff", 2},
+                 {"\xc0\xb1", 0},         // overlong
+                 {"12345678\xe3\x81", 8}, // cut off
+                 {"\xed\xa0\x80", 0},     // surrogate
+                 {"\xf4\x90\x80\x80", 0}, // past U+10FFFF
+                 {"\xf0\x9f\x98\x80!", std::string_view::npos}};
+    for (const auto &c : cases)
+        EXPECT_EQ(utf8::findInvalid(c.bytes), c.invalid) << c.bytes;
+}
+
+} // namespace
