@@ -2,8 +2,12 @@
 // merely reading every row of the same memo through the row access. Prints
 // one line per step: its name, the rows, the median milliseconds of RUNS
 // runs; then the process's peak resident size in KiB and the total row.
-// "ascii" writes the memo's notes in ASCII instead of Japanese.
+// "ascii" writes the memo's notes in ASCII instead of Japanese. "load" is
+// setPlainText of the same text, the cost of merely showing it.
+// With "line", times "?+?" on one stored line of BYTES bytes of "300+200 ",
+// which the memo wraps into many rows.
 //   QT_QPA_PLATFORM=offscreen window_benchmark ROWS [RUNS [ascii]]
+//   QT_QPA_PLATFORM=offscreen window_benchmark line BYTES [RUNS]
 #include "memo_text.h"
 
 #include "Unit2.h"
@@ -52,13 +56,24 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: window_benchmark ROWS [RUNS [ascii]]\n");
         return 2;
     }
-    const long rows = std::atol(argv[1]);
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-
     TForm2 form;
     Form2 = &form;
     form.show();
     QCoreApplication::processEvents();
+
+    if (std::strcmp(argv[1], "line") == 0 && argc > 2) {
+        const long bytes = std::atol(argv[2]);
+        const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+        const QString line = QStringLiteral("300+200 ").repeated(bytes / 8);
+        const double join =
+            medianMilliseconds(form, line, runs, [&] { form.B_B_waClick(nullptr); });
+        std::printf("line_join\t%ld\t%.2f\n", bytes, join);
+        Form2 = nullptr;
+        return 0;
+    }
+
+    const long rows = std::atol(argv[1]);
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const bool asciiOnly = argc > 3 && std::strcmp(argv[3], "ascii") == 0;
     const QString text = QString::fromStdString(mitoka::bench::memoText(rows, asciiOnly));
 
@@ -69,6 +84,8 @@ int main(int argc, char **argv)
         for (std::size_t i = 0; i < count; ++i)
             bytesRead += memo.row(i, mitoka::RowTextCapacity).size();
     });
+    const double load =
+        medianMilliseconds(form, QString(), runs, [&] { form.memo_b->setPlainText(text); });
     const double calculate =
         medianMilliseconds(form, text, runs, [&] { form.B_B_calcClick(nullptr); });
     const double join = medianMilliseconds(form, text, runs, [&] { form.B_B_waClick(nullptr); });
@@ -76,6 +93,7 @@ int main(int argc, char **argv)
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("read\t%ld\t%.2f\n", rows, read);
+    std::printf("load\t%ld\t%.2f\n", rows, load);
     std::printf("calculate\t%ld\t%.2f\n", rows, calculate);
     std::printf("join\t%ld\t%.2f\n", rows, join);
     std::printf("peak_kib\t%ld\t%ld\n", rows, usage.ru_maxrss);

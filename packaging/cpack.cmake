@@ -28,9 +28,10 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The Qt libraries and the C++ run time come from dpkg-shlibdeps (dpkg-dev);
-# the rest is loaded at run time: Qt's window-system plugins and the
-# Japanese font of the window.
+# the rest is loaded at run time: Qt's window-system plugins, the Japanese
+# font of the window and Qt's Japanese texts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, fonts-ipafont-gothic, qt6-translations-l10n")
 
 include(CPack)

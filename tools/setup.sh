@@ -10,18 +10,19 @@ MITOKA_RUN_PACKAGES=(
     qt6-base-dev qt6-tools-dev qt6-qpa-plugins
     libqt6opengl6-dev
     fonts-ipafont-gothic
+    qt6-translations-l10n
 )
 # Packages the test suite needs besides: unit tests, a real X server with a
-# clipboard client and input driver, the fuzzing and benchmark tools, and
-# the cross build of the Windows programs with Wine, a Japanese locale and a
-# window manager to test them.
+# clipboard client and input driver, a window manager that frames windows,
+# the fuzzing and benchmark tools, and the cross build of the Windows
+# programs with Wine and a Japanese locale to test them.
 MITOKA_CHECK_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang
-    xvfb xauth xdotool xclip x11-utils imagemagick
+    xvfb xauth xdotool xclip x11-utils imagemagick openbox
     desktop-file-utils appstream dpkg-dev fakeroot groff-base file
     jq
-    g++-mingw-w64-x86-64-posix googletest wine wine64 locales openbox
+    g++-mingw-w64-x86-64-posix googletest wine wine64 locales
 )
 # Packages that cross-build the Windows programs (./package --windows).
 MITOKA_WINDOWS_PACKAGES=(

@@ -1,14 +1,19 @@
 # Starts mitoka on an X server of its own (Xvfb) for scripts that drive the
-# real window. Sourced, not run. After `xvfb_window_start path/to/mitoka`:
-# DISPLAY names the server, $window is the window's id, $app_pid the
-# program's process and $work a scratch folder; all of it ends on exit.
+# real window. Sourced, not run. After `xvfb_window_start path/to/mitoka
+# [window manager]`: DISPLAY names the server, $window is the window's id,
+# $app_pid the program's process and $work a scratch folder; all of it ends
+# on exit. With a window manager (openbox), windows get a title bar and a
+# border as on a desktop. $xvfb_screen sets the screen's size.
 
 work=$(mktemp -d)
 xvfb_pid=
+wm_pid=
 app_pid=
 window=
+xvfb_screen=${xvfb_screen:-1024x768x24}
 xvfb_window_cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -18,8 +23,16 @@ trap xvfb_window_cleanup EXIT
 # window did not come up in time.
 xvfb_window_start() {
     local mitoka=$1
-    # Xvfb picks a free display number and writes it to fd 3.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+    local manager=${2:-}
+    # A display number that no X server uses, also not one that only listens
+    # in the abstract socket namespace (a server of another file system
+    # namespace, whose lock file is not seen here): clients would reach it.
+    local number=10
+    while [ -e "/tmp/.X$number-lock" ] || grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; do
+        number=$((number + 1))
+    done
+    # Xvfb writes the number to fd 3 once it accepts clients.
+    Xvfb ":$number" -displayfd 3 -screen 0 "$xvfb_screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
     xvfb_pid=$!
     local tenth
     for tenth in $(seq 200); do
@@ -31,6 +44,20 @@ xvfb_window_start() {
         return 1
     fi
     export DISPLAY=":$(head -n1 "$work/display")"
+
+    if [ -n "$manager" ]; then
+        "$manager" >"$work/wm.log" 2>&1 &
+        wm_pid=$!
+        # The manager is ready once it names itself on the root window.
+        for tenth in $(seq 100); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+            sleep 0.1
+        done
+        if ! xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+            echo "$manager did not start on $DISPLAY: $(cat "$work/wm.log" "$work/xvfb.log")" >&2
+            return 1
+        fi
+    fi
 
     env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$mitoka" 2>"$work/mitoka.log" &
     app_pid=$!

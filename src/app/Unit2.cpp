@@ -9,17 +9,17 @@
 #include "memo.h"
 #include "memo_rows.h"
 #include "panel.h"
+#include "screen_centring.h"
 
 #include <byte_text.h>
 
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-#include <algorithm>
+#include <memory>
 #include <stdexcept>
 
 TForm2 *Form2 = nullptr;
@@ -113,7 +113,8 @@ void TForm2::applyWindowSettings(const QWidget &form)
         setFixedSize(form.size());
     else
         resize(form.size());
-    m_centreOnScreen = form.property("centreOnScreen").toBool();
+    if (form.property("centreOnScreen").toBool())
+        new mitoka::ScreenCentring(this); // owned by the window
 }
 
 void TForm2::bindHandlers()
@@ -138,31 +139,43 @@ void TForm2::bindHandlers()
     }
 }
 
-void TForm2::showEvent(QShowEvent *event)
-{
-    // Centred on the screen when first shown, title bar and border included.
-    if (!m_placed && m_centreOnScreen) {
-        m_placed = true;
-        if (const QScreen *screen = this->screen()) {
-            const QRect area = screen->geometry();
-            const QSize frame = frameGeometry().size();
-            move(area.x() + std::max(0, (area.width() - frame.width()) / 2),
-                 area.y() + std::max(0, (area.height() - frame.height()) / 2));
+// --- The calculation commands ---------------------------------------------
+
+class TForm2::ResultEdit {
+public:
+    // Opens the result column's row access unless one is open already; the
+    // outermost ResultEdit writes the rows when it ends.
+    explicit ResultEdit(TForm2 &form) : m_form(form)
+    {
+        if (!form.m_resultRows) {
+            m_rows = std::make_unique<mitoka::MemoRows>(*form.Memo2);
+            form.m_resultRows = m_rows.get();
         }
     }
-    QWidget::showEvent(event);
-}
+    ~ResultEdit()
+    {
+        if (m_rows)
+            m_form.m_resultRows = nullptr;
+    }
+    ResultEdit(const ResultEdit &) = delete;
+    ResultEdit &operator=(const ResultEdit &) = delete;
 
-// --- The calculation commands ---------------------------------------------
+    mitoka::MemoRows &rows() const { return *m_form.m_resultRows; }
+
+private:
+    TForm2 &m_form;
+    std::unique_ptr<mitoka::MemoRows> m_rows; // committed as it is destroyed
+};
 
 void TForm2::ShowRow(int row, int faceMultiplier, mitoka::Count count, std::string_view zeroSuffix)
 {
-    mitoka::MemoRows rows(*Memo2);
-    rows.replaceRow(std::size_t(row), mitoka::rowText(count, faceMultiplier, zeroSuffix));
+    ResultEdit(*this).rows().replaceRow(std::size_t(row),
+                                        mitoka::rowText(count, faceMultiplier, zeroSuffix));
 }
 
 void TForm2::ShowTally()
 {
+    ResultEdit edit(*this);
     for (const mitoka::ResultRowRule &rule : mitoka::ResultRows)
         ShowRow(int(rule.row), rule.faceMultiplier, calculation::Tally.counters[rule.counter],
                 rule.zeroSuffix);
@@ -171,8 +184,8 @@ void TForm2::ShowTally()
 void TForm2::ShowGrandTotal()
 {
     calculation::GrandTotal = mitoka::grandTotal(calculation::Tally);
-    mitoka::MemoRows rows(*Memo2);
-    rows.replaceRow(mitoka::TotalRow, mitoka::decimalText(calculation::GrandTotal));
+    ResultEdit(*this).rows().replaceRow(mitoka::TotalRow,
+                                        mitoka::decimalText(calculation::GrandTotal));
 }
 
 void TForm2::JoinSums()
@@ -196,9 +209,12 @@ void TForm2::B_B_calcClick(QObject *)
     mitoka::MemoRows rows(*memo_b);
     joinAsOneUndoStep(rows);
     calculation::ResetTally();
-    calculation::TallyRows(rows);
-    ShowTally();
-    ShowGrandTotal();
+    mitoka::tallyRows(calculation::Tally, rows);
+    {
+        const ResultEdit edit(*this);
+        ShowTally();
+        ShowGrandTotal();
+    }
     memo_b->setFocus();
 }
 
@@ -213,8 +229,9 @@ void TForm2::ClearAll()
 {
     mitoka::MemoRows(*memo_b).clear();
     calculation::ResetTally();
+    ResultEdit edit(*this);
     ShowTally();
-    mitoka::MemoRows(*Memo2).replaceRow(mitoka::TotalRow, {});
+    edit.rows().replaceRow(mitoka::TotalRow, {});
 }
 
 void TForm2::B_B_ClsClick(QObject *)
@@ -249,5 +266,6 @@ void TForm2::Panel2DblClick(QObject *)
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    new mitoka::ScreenCentring(&box); // owned by the box
     box.exec();
 }

@@ -59,16 +59,16 @@ public:
     // The join pass over the entry memo, one undo step.
     void JoinSums();
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
+    // Holds the result column's row access while a command writes its rows,
+    // so that they all reach the column as one edit.
+    class ResultEdit;
+
     void joinAsOneUndoStep(mitoka::MemoRows &rows);
     void bindHandlers();
     void applyWindowSettings(const QWidget &form);
 
-    bool m_placed = false;
-    bool m_centreOnScreen = false;
+    mitoka::MemoRows *m_resultRows = nullptr; // set while a ResultEdit is open
 };
 
 // The program's one main window.

@@ -7,9 +7,13 @@
 
 namespace mitoka {
 
-// The application title: the window class, the icon text that taskbars show
-// and the caption of every message box. It is not the window's caption.
+// The application title: the icon text that taskbars show and the caption of
+// every message box. It is not the window's caption.
 inline const QString ApplicationTitle = QStringLiteral("ヌエラ");
+
+// The window class desktops match windows with; the desktop entry's
+// StartupWMClass names the same.
+inline const QString WindowClass = QStringLiteral("mitoka");
 
 class MitokaApplication : public QApplication {
 public:
@@ -18,6 +22,9 @@ public:
     // Delivers the event; an exception that escapes its handler is shown in
     // a message box and the program goes on.
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void loadQtJapaneseTexts();
 };
 
 // Shows `message` with a stop icon, captioned with the application title.

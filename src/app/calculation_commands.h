@@ -1,5 +1,5 @@
 // The tally of the current calculation and its grand total, kept for the
-// whole run, and the amount pass that fills the tally from the entry rows.
+// whole run.
 #pragma once
 
 #include <calculation.h>
@@ -12,9 +12,5 @@ extern mitoka::Tally Tally;
 extern mitoka::Count GrandTotal;
 
 void ResetTally();
-
-// The amount pass: every row, cut to its first 255 bytes, through TallyLine.
-// Takes the row count once, before the first row.
-void TallyRows(const mitoka::RowList &rows);
 
 } // namespace calculation

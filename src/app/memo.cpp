@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 
 #include <algorithm>
@@ -52,6 +53,30 @@ void Memo::setNarrowToFit(bool on)
         fitFontToRows();
     } else {
         disconnect(document(), &QTextDocument::contentsChanged, this, &Memo::fitFontToRows);
+    }
+}
+
+void Memo::setFixedRows(bool on)
+{
+    m_fixedRows = on;
+    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        if (on) {
+            // The text control sets the range anew whenever the text is laid
+            // out; an empty range holds every scroll, by whatever means, at 0.
+            connect(bar, &QScrollBar::rangeChanged, this, &Memo::holdScrollRange,
+                    Qt::UniqueConnection);
+            holdScrollRange();
+        } else {
+            disconnect(bar, &QScrollBar::rangeChanged, this, &Memo::holdScrollRange);
+        }
+    }
+}
+
+void Memo::holdScrollRange()
+{
+    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        if (bar->minimum() != 0 || bar->maximum() != 0)
+            bar->setRange(0, 0);
     }
 }
 

@@ -24,15 +24,6 @@ bool allPrintableAscii(QStringView text)
     return std::all_of(text.begin(), text.end(), isPrintableAscii);
 }
 
-// A soft line break inside a stored line ends its displayed line; it is
-// not part of the row's text.
-int withoutLineSeparator(QStringView text, int start, int length)
-{
-    if (length > 0 && text[start + length - 1] == QChar::LineSeparator)
-        return length - 1;
-    return length;
-}
-
 // The displayed lines of a block that needed a text layout, kept with the
 // block so that later passes need not lay it out again while its text, the
 // font and the width stay the same.
@@ -40,7 +31,7 @@ struct WrappedLines : QTextBlockUserData {
     QString text;
     QFont font;
     qreal width = 0;
-    std::vector<MemoRows::Span> lines;
+    std::vector<LineSpan> lines;
 };
 
 } // namespace
@@ -62,11 +53,15 @@ MemoRows::MemoRows(QPlainTextEdit &memo) : m_memo(memo), m_editor(memo.document(
 {
     // The same settings the plain text layout lays out its blocks with.
     QTextDocument *document = memo.document();
-    m_font = document->defaultFont();
-    m_option = document->defaultTextOption();
-    m_width = displayedRowWidth(*document);
+    m_breaker.font = document->defaultFont();
+    m_breaker.option = document->defaultTextOption();
+    m_breaker.width = displayedRowWidth(*document);
+    // A memo that narrows its font until every stored line fits shows each
+    // of them as one row, also while a write that will narrow it is pending.
+    if (memo.property("narrowToFit").toBool())
+        m_breaker.width = qreal(INT_MAX);
 
-    const QFontMetricsF metrics(m_font);
+    const QFontMetricsF metrics(m_breaker.font);
     for (char16_t c = 0x20; c < 0x7F; ++c)
         m_widestAscii = std::max(m_widestAscii, metrics.horizontalAdvance(QChar(c)));
 }
@@ -78,13 +73,14 @@ MemoRows::~MemoRows()
 
 bool MemoRows::surelyFits(const QString &text) const
 {
-    if (text.isEmpty() || (allPrintableAscii(text) && text.size() * m_widestAscii <= m_width))
+    if (text.isEmpty() ||
+        (allPrintableAscii(text) && text.size() * m_widestAscii <= m_breaker.width))
         return true;
     // Otherwise add up each character's own advance. Shaping only narrows a
     // line (kerning, ligatures, marks), and the margin covers rounding; tabs
     // and other control characters, line separators and characters outside
     // the basic plane are left to the text layout.
-    const qreal limit = 0.95 * m_width;
+    const qreal limit = 0.95 * m_breaker.width;
     if (text.size() * m_widestAscii > 4 * limit)
         return false;
     qreal width = 0;
@@ -95,7 +91,8 @@ bool MemoRows::surelyFits(const QString &text) const
             return false;
         auto advance = m_advances.constFind(c.unicode());
         if (advance == m_advances.cend())
-            advance = m_advances.insert(c.unicode(), QFontMetricsF(m_font).horizontalAdvance(c));
+            advance =
+                m_advances.insert(c.unicode(), QFontMetricsF(m_breaker.font).horizontalAdvance(c));
         width += *advance;
         if (width > limit)
             return false;
@@ -103,36 +100,24 @@ bool MemoRows::surelyFits(const QString &text) const
     return true;
 }
 
-std::vector<MemoRows::Span> MemoRows::displayedLines(const QTextBlock &block,
-                                                     const QString &text) const
+std::vector<LineSpan> MemoRows::displayedLines(const QTextBlock &block, const QString &text) const
 {
     // Most rows are short plain amounts: when even the widest printable
     // character repeated would fit, the line does not wrap and needs no
     // layout.
     if (surelyFits(text))
-        return {Span{0, int(text.size())}};
+        return {LineSpan{0, int(text.size())}};
 
     auto *known = static_cast<WrappedLines *>(block.userData());
-    if (known && known->width == m_width && known->text == text && known->font == m_font)
+    if (known && known->width == m_breaker.width && known->text == text &&
+        known->font == m_breaker.font)
         return known->lines;
 
-    QTextLayout layout(text, m_font);
-    layout.setTextOption(m_option);
-    std::vector<Span> lines;
-    layout.beginLayout();
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLeadingIncluded(true);
-        line.setLineWidth(m_width);
-        lines.push_back(Span{line.textStart(), line.textLength()});
-    }
-    layout.endLayout();
-    if (lines.empty())
-        lines.push_back(Span{0, int(text.size())});
-
+    std::vector<LineSpan> lines = m_breaker.layOutAll(text);
     auto *kept = new WrappedLines;
     kept->text = text;
-    kept->font = m_font;
-    kept->width = m_width;
+    kept->font = m_breaker.font;
+    kept->width = m_breaker.width;
     kept->lines = lines;
     QTextBlock(block).setUserData(kept); // takes ownership, replacing the old
     return lines;
@@ -161,41 +146,71 @@ void MemoRows::countLines() const
 std::size_t MemoRows::count() const
 {
     countLines();
+    settle();
     // The empty line after a final line break (or of an empty memo) is not a row.
     return m_blockTexts.back().isEmpty() ? m_totalLines - 1 : m_totalLines;
 }
 
 void MemoRows::enter(const QTextBlock &block, std::size_t blockIndex, std::size_t firstRow) const
 {
+    settle();
     m_place.block = block;
     m_place.blockIndex = blockIndex;
     m_place.firstRow = firstRow;
-    m_place.text = m_counted ? m_blockTexts[blockIndex] : block.text();
-    m_place.lines = displayedLines(block, m_place.text);
+    QString text = m_counted ? m_blockTexts[blockIndex] : block.text();
+    std::vector<LineSpan> lines = displayedLines(block, text);
+    m_place.lines.reset(std::move(text), std::move(lines), &m_breaker);
+    m_place.edited = false;
     m_placed = true;
+}
+
+void MemoRows::settle() const
+{
+    if (!m_placed || !m_place.edited)
+        return;
+    const std::size_t index = m_place.blockIndex;
+    const std::size_t lines = m_place.lines.lineCount();
+    m_totalLines = m_totalLines - std::size_t(m_blockLines[index]) + lines;
+    m_blockLines[index] = int(lines);
+    m_blockTexts[index] = m_place.lines.text();
+    m_place.edited = false;
+}
+
+std::size_t MemoRows::blockLines(std::size_t index) const
+{
+    if (m_placed && m_place.edited && index == m_place.blockIndex)
+        return m_place.lines.lineCount();
+    return std::size_t(m_blockLines[index]);
 }
 
 bool MemoRows::seek(std::size_t i) const
 {
     // Walks forward from the current block; only a step back starts over.
     countLines();
-    if (i >= m_totalLines)
-        return false;
-    QTextBlock block = m_place.block;
-    std::size_t index = m_place.blockIndex;
-    std::size_t firstRow = m_place.firstRow;
-    if (!m_placed || i < firstRow) {
-        block = m_memo.document()->begin();
-        index = 0;
-        firstRow = 0;
+    if (!m_placed || i < m_place.firstRow) {
+        settle();
+        if (i >= m_totalLines)
+            return false;
+        enter(m_memo.document()->begin(), 0, 0);
     }
-    while (i >= firstRow + std::size_t(m_blockLines[index])) {
-        firstRow += std::size_t(m_blockLines[index]);
-        block = block.next();
-        ++index;
+    // Within the place's block, lay out only as far as row i.
+    while (!m_place.lines.hasLine(i - m_place.firstRow)) {
+        const std::size_t next = m_place.blockIndex + 1;
+        if (next >= m_blockLines.size())
+            return false;
+        const std::size_t firstRow = m_place.firstRow + m_place.lines.lineCount();
+        // Blocks between are skipped by their counts.
+        QTextBlock block = m_place.block.next();
+        std::size_t index = next;
+        std::size_t row = firstRow;
+        settle();
+        while (index + 1 < m_blockLines.size() && i >= row + std::size_t(m_blockLines[index])) {
+            row += std::size_t(m_blockLines[index]);
+            block = block.next();
+            ++index;
+        }
+        enter(block, index, row);
     }
-    if (!m_placed || index != m_place.blockIndex)
-        enter(block, index, firstRow);
     return true;
 }
 
@@ -203,9 +218,8 @@ QString MemoRows::rowText(std::size_t i) const
 {
     if (!seek(i))
         return {};
-    const Span line = m_place.lines[i - m_place.firstRow];
-    const QString &text = m_place.text;
-    return text.mid(line.start, withoutLineSeparator(text, line.start, line.length));
+    const LineSpan line = m_place.lines.line(i - m_place.firstRow);
+    return m_place.lines.mid(line.start, visibleLength(line));
 }
 
 std::string MemoRows::row(std::size_t i, std::size_t maxBytes) const
@@ -217,12 +231,22 @@ std::string MemoRows::row(std::size_t i, std::size_t maxBytes) const
     return cp932::toStd(cp932::encodePrefix(text, qsizetype(maxBytes)));
 }
 
+int MemoRows::visibleLength(LineSpan line) const
+{
+    // A soft line break inside a stored line ends its displayed line; it is
+    // not part of the row's text.
+    if (line.length > 0 && m_place.lines.at(line.end() - 1) == QChar::LineSeparator)
+        return line.length - 1;
+    return line.length;
+}
+
 void MemoRows::replaceRowText(std::size_t i, const QString &text)
 {
     if (!seek(i))
         return;
-    const Span line = m_place.lines[i - m_place.firstRow];
-    const int length = withoutLineSeparator(m_place.text, line.start, line.length);
+    const std::size_t lineIndex = i - m_place.firstRow;
+    const LineSpan line = m_place.lines.line(lineIndex);
+    const int length = visibleLength(line);
 
     // A row holds no line break; one would shift every row after it.
     QString row = text;
@@ -232,25 +256,21 @@ void MemoRows::replaceRowText(std::size_t i, const QString &text)
     row.remove(QChar::ParagraphSeparator);
 
     // A row written with its own text is not an edit (and no undo step).
-    if (QStringView(m_place.text).mid(line.start, length) == row)
+    if (m_place.lines.mid(line.start, length) == row)
         return;
-    QString &blockText = m_blockTexts[m_place.blockIndex];
-    blockText.replace(line.start, length, row);
     if (m_changedBlocks.empty() || m_changedBlocks.back() != m_place.blockIndex)
         m_changedBlocks.push_back(m_place.blockIndex);
-
-    // The block may now wrap differently; the rows after it keep their
-    // blocks, so only this block's lines and the total change.
-    const std::size_t before = m_place.lines.size();
-    enter(m_place.block, m_place.blockIndex, m_place.firstRow);
-    m_blockLines[m_place.blockIndex] = int(m_place.lines.size());
-    m_totalLines = m_totalLines - before + m_place.lines.size();
+    // The block may now wrap differently: its lines are laid out again as
+    // far as they are read, and its count is taken when the place moves on.
+    m_place.lines.replace(lineIndex, length, row);
+    m_place.edited = true;
 }
 
 void MemoRows::commit()
 {
     if (m_changedBlocks.empty())
         return;
+    settle();
     std::sort(m_changedBlocks.begin(), m_changedBlocks.end());
     m_changedBlocks.erase(std::unique(m_changedBlocks.begin(), m_changedBlocks.end()),
                           m_changedBlocks.end());

@@ -4,8 +4,11 @@
 //
 // Rows are code page 932 byte texts for the calculation passes. The passes
 // walk the rows in order, so the access keeps its place and moves forward
-// from it: one pass over n rows lays out each stored line about once.
+// from it: one pass over n rows lays out each stored line about once, and a
+// rewritten row lays its line out again only as far as the next row needs.
 #pragma once
+
+#include "wrapped_block.h"
 
 #include <calculation.h>
 
@@ -49,22 +52,24 @@ public:
     // Empties the memo: no rows.
     void clear();
 
-    struct Span {
-        int start = 0;
-        int length = 0;
-    };
+    // How many characters the access has laid out as displayed lines.
+    std::size_t laidOutCharacters() const { return m_breaker.laidOut; }
 
 private:
     // Where a displayed row lies: its stored line and its place in it.
     struct Place {
         QTextBlock block;
         std::size_t blockIndex = 0;
-        QString text;
         std::size_t firstRow = 0; // row number of the block's first displayed line
-        std::vector<Span> lines;  // the block's displayed lines
+        WrappedBlock lines;       // the block's text and displayed lines
+        bool edited = false;      // its text and line count differ from the block lists
     };
 
-    std::vector<Span> displayedLines(const QTextBlock &block, const QString &text) const;
+    std::vector<LineSpan> displayedLines(const QTextBlock &block, const QString &text) const;
+    // Puts an edited place's text and line count into the block lists.
+    void settle() const;
+    // The number of lines of block `index` (of the place's, laid out in full).
+    std::size_t blockLines(std::size_t index) const;
     void enter(const QTextBlock &block, std::size_t blockIndex, std::size_t firstRow) const;
     void countLines() const;
     // True when `text` surely fits one displayed line, found without a
@@ -74,12 +79,12 @@ private:
     void replaceBlocks(std::size_t first, std::size_t last, const QString &text);
     // Moves to the block holding row i; false when row i does not exist.
     bool seek(std::size_t i) const;
+    // The length of a line of the place's block without its soft line break.
+    int visibleLength(LineSpan line) const;
 
     QPlainTextEdit &m_memo;
     QTextCursor m_editor;
-    QFont m_font;
-    QTextOption m_option;
-    qreal m_width = 0;
+    LineBreaker m_breaker;
     qreal m_widestAscii = 0;
     // Advances of the characters met so far, for the test whether a line
     // can wrap at all.
@@ -88,7 +93,7 @@ private:
     mutable Place m_place;
     mutable bool m_placed = false;
     // Displayed lines of the whole memo and of each block, once counted;
-    // kept up to date by replacements.
+    // kept up to date by replacements (for an edited place, when it settles).
     mutable std::size_t m_totalLines = 0;
     mutable std::vector<int> m_blockLines;
     mutable std::vector<QString> m_blockTexts;

@@ -118,8 +118,7 @@ private:
         outcome_.amountLine.reset();
         if (mayBeAmount(amountRow))
             outcome_.amountLine = readAmountLine(amountRow);
-        if (outcome_.amountLine && outcome_.amountLine->multiplier > 0)
-            AddBreakdown(tally_, outcome_.amountLine->amount, outcome_.amountLine->multiplier);
+        addAmountLine(tally_, outcome_.amountLine);
         outcome_.index = rowIndex_++;
         return outcome_;
     }

@@ -61,6 +61,8 @@ void appendAscii(std::string &out, char c)
 
 } // namespace
 
+namespace {
+
 constexpr std::uint64_t EveryByte(std::uint8_t byte)
 {
     return 0x0101010101010101u * byte;
@@ -77,6 +79,8 @@ bool mayNeedEscape(std::uint64_t word)
     const bool control = ((word - EveryByte(0x20)) & ~word & EveryByte(0x80)) != 0;
     return control || hasZero(word ^ EveryByte('"')) || hasZero(word ^ EveryByte('\\'));
 }
+
+} // namespace
 
 void appendEscaped(std::string &out, std::string_view utf8)
 {

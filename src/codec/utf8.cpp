@@ -57,6 +57,13 @@ std::size_t findInvalid(std::string_view bytes)
                 continue;
             }
         }
+        // Three bytes, the length of every kana and kanji, with a lead byte
+        // that allows any continuation bytes (E1 to EC, EE, EF).
+        if (i + 3 <= size && text[i] >= 0xE1 && text[i] != 0xED && text[i] <= 0xEF &&
+            isContinuation(text[i + 1]) && isContinuation(text[i + 2])) {
+            i += 3;
+            continue;
+        }
         const std::size_t length = validLength(text, size, i);
         if (length == 0)
             return i;

@@ -65,11 +65,15 @@ std::optional<AmountLine> readAmountLine(std::string_view row)
     return AmountLine{amount.value, readInteger(multiplierText).value};
 }
 
-void TallyLine(Tally &tally, std::string_view row)
+void addAmountLine(Tally &tally, const std::optional<AmountLine> &line)
 {
-    const auto line = readAmountLine(row);
     if (line && line->multiplier > 0)
         AddBreakdown(tally, line->amount, line->multiplier);
+}
+
+void TallyLine(Tally &tally, std::string_view row)
+{
+    addAmountLine(tally, readAmountLine(row));
 }
 
 std::optional<std::string> joinedRow(std::string_view row)
@@ -101,15 +105,20 @@ std::size_t joinSums(RowList &rows)
     return replaced;
 }
 
+void tallyRows(Tally &tally, const RowList &rows)
+{
+    const std::size_t count = rows.count();
+    for (std::size_t i = 0; i < count; ++i)
+        // TallyLine reads only the first 10 of the row text's 255 bytes.
+        TallyLine(tally, firstBytes(rows.row(i, TallyTextCapacity), RowTextCapacity));
+}
+
 Tally calculate(RowList &rows)
 {
     joinSums(rows);
     Tally tally;
     ResetTally(tally);
-    const std::size_t count = rows.count();
-    for (std::size_t i = 0; i < count; ++i)
-        // TallyLine reads only the first 10 of the row text's 255 bytes.
-        TallyLine(tally, firstBytes(rows.row(i, TallyTextCapacity), RowTextCapacity));
+    tallyRows(tally, rows);
     return tally;
 }
 

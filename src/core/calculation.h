@@ -49,6 +49,10 @@ struct AmountLine {
 // "*": the amount line, or nothing when the amount is not read whole.
 std::optional<AmountLine> readAmountLine(std::string_view row);
 
+// Adds the breakdown of an amount line's amount as many times as its
+// multiplier says; nothing for no amount line or a multiplier of 0 or below.
+void addAmountLine(Tally &tally, const std::optional<AmountLine> &line);
+
 // The amount pass for one row: adds the breakdown of its amount line, if it
 // is one, as many times as its multiplier says.
 void TallyLine(Tally &tally, std::string_view row);
@@ -74,6 +78,11 @@ public:
 // The join pass, as "?+?" runs it. Takes the row count once, before the first
 // row. Returns how many rows were replaced.
 std::size_t joinSums(RowList &rows);
+
+// The amount pass: every row, cut to its first 255 bytes, through TallyLine,
+// adding to `tally`. Takes the row count once, before the first row. The
+// window's Calculate command and the calculator both run it.
+void tallyRows(Tally &tally, const RowList &rows);
 
 // The Calculate command on the rows: the join pass, a reset, then the amount
 // pass over the row count taken after it.

@@ -1,5 +1,6 @@
 #include "row_breaks.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -11,22 +12,29 @@ constexpr std::uint64_t EveryByte(std::uint8_t byte)
     return 0x0101010101010101u * byte;
 }
 
-// True when one of the eight bytes of `word` is zero.
-constexpr bool hasZeroByte(std::uint64_t word)
+// 80 in each byte of `word` that is zero, 00 in every other byte (exact:
+// no carry from one byte into the next).
+constexpr std::uint64_t zeroBytes(std::uint64_t word)
 {
-    return ((word - EveryByte(0x01)) & ~word & EveryByte(0x80)) != 0;
+    constexpr std::uint64_t Low7 = EveryByte(0x7F);
+    return ~(((word & Low7) + Low7) | word | Low7);
 }
 
-// True when one of the eight bytes may start a break: LF, CR, or in UTF-8
-// the first byte of U+2028 and U+2029, E2.
-template <ByteEncoding Encoding> bool mayHoldBreak(std::uint64_t word)
+// 80 in each byte of `word` that may start a break: LF, CR, or in UTF-8 the
+// first byte of U+2028 and U+2029, E2.
+template <ByteEncoding Encoding> std::uint64_t breakCandidates(std::uint64_t word)
 {
-    const bool lineBreak =
-        hasZeroByte(word ^ EveryByte('\n')) || hasZeroByte(word ^ EveryByte('\r'));
+    std::uint64_t candidates =
+        zeroBytes(word ^ EveryByte('\n')) | zeroBytes(word ^ EveryByte('\r'));
     if constexpr (Encoding == ByteEncoding::Utf8)
-        return lineBreak || hasZeroByte(word ^ EveryByte(0xE2));
-    else
-        return lineBreak;
+        candidates |= zeroBytes(word ^ EveryByte(0xE2));
+    return candidates;
+}
+
+// The index within a little-endian word of its first candidate byte.
+unsigned firstCandidate(std::uint64_t candidates)
+{
+    return static_cast<unsigned>(std::countr_zero(candidates)) / 8;
 }
 
 enum class Decision { NoBreak, Break, Undecided };
@@ -63,34 +71,45 @@ Candidate utf8SeparatorAt(const unsigned char *text, std::size_t size, std::size
     return moreFollows ? Candidate{Decision::Undecided, 0} : Candidate{};
 }
 
+template <ByteEncoding Encoding>
+Candidate candidateAt(const unsigned char *text, std::size_t size, std::size_t i, bool moreFollows)
+{
+    Candidate candidate = lineBreakAt(text, size, i, moreFollows);
+    if constexpr (Encoding == ByteEncoding::Utf8) {
+        if (candidate.decision == Decision::NoBreak)
+            candidate = utf8SeparatorAt(text, size, i, moreFollows);
+    }
+    return candidate;
+}
+
 template <ByteEncoding Encoding> RowBreak findInBytes(std::string_view bytes, bool moreFollows)
 {
     const auto *text = reinterpret_cast<const unsigned char *>(bytes.data());
     const std::size_t size = bytes.size();
     std::size_t i = 0;
-    while (i < size) {
-        // Most bytes are none of the candidates: pass over them eight at a
-        // time.
-        if (i + 8 <= size) {
+    // Eight bytes at a time, going straight to each byte that may start a
+    // break. (The words are read in little-endian order.)
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; i + 8 <= size; i += 8) {
             std::uint64_t word;
             std::memcpy(&word, text + i, sizeof word);
-            if (!mayHoldBreak<Encoding>(word)) {
-                i += 8;
-                continue;
+            for (std::uint64_t candidates = breakCandidates<Encoding>(word); candidates != 0;
+                 candidates &= candidates - 1) {
+                const std::size_t at = i + firstCandidate(candidates);
+                const Candidate candidate = candidateAt<Encoding>(text, size, at, moreFollows);
+                if (candidate.decision == Decision::Break)
+                    return {at, candidate.length};
+                if (candidate.decision == Decision::Undecided)
+                    return {at, 0};
             }
         }
-        const std::size_t end = i + 8 < size ? i + 8 : size;
-        for (; i < end; ++i) {
-            Candidate candidate = lineBreakAt(text, size, i, moreFollows);
-            if constexpr (Encoding == ByteEncoding::Utf8) {
-                if (candidate.decision == Decision::NoBreak)
-                    candidate = utf8SeparatorAt(text, size, i, moreFollows);
-            }
-            if (candidate.decision == Decision::Break)
-                return {i, candidate.length};
-            if (candidate.decision == Decision::Undecided)
-                return {i, 0};
-        }
+    }
+    for (; i < size; ++i) {
+        const Candidate candidate = candidateAt<Encoding>(text, size, i, moreFollows);
+        if (candidate.decision == Decision::Break)
+            return {i, candidate.length};
+        if (candidate.decision == Decision::Undecided)
+            return {i, 0};
     }
     return {size, 0};
 }

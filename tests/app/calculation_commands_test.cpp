@@ -2,6 +2,7 @@
 // rows they rewrite, the focus, undo, and values too wide for the column.
 #include "window_fixture.h"
 
+#include <QSignalSpy>
 #include <QTextBlock>
 
 namespace {
@@ -31,6 +32,8 @@ private slots:
     void oneUndoRestoresEveryJoinedRow();
     void typingUndoesAsUsual();
     void tooWideValueStaysOnItsRow();
+    void resultColumnIsWrittenInOneEdit_data();
+    void resultColumnIsWrittenInOneEdit();
 };
 
 void CalculationCommandsTest::sampleText()
@@ -199,6 +202,41 @@ void CalculationCommandsTest::tooWideValueStaysOnItsRow()
     QCOMPARE(w.resultRows(), fixture::StartupResultRows);
     QCOMPARE(fixture::Window::count(w->Memo2), 11);
     QCOMPARE(w->Memo2->font().stretch() == 0 || w->Memo2->font().stretch() == 100, true);
+}
+
+void CalculationCommandsTest::resultColumnIsWrittenInOneEdit_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("clearAfter");
+    QTest::newRow("calculate") << "12345\n9999" << false;
+    QTest::newRow("clear after calculate") << "12345\n9999" << true;
+}
+
+// Every write of the column runs its shrink-to-fit and redraw again, so a
+// command writes all its rows as one change of the column's text.
+void CalculationCommandsTest::resultColumnIsWrittenInOneEdit()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, clearAfter);
+    fixture::Window w;
+    w.setEntry(entry);
+    if (clearAfter)
+        w.click(w->B_B_calc);
+    QSignalSpy changes(w->Memo2->document(), &QTextDocument::contentsChanged);
+    w.click(clearAfter ? w->B_B_Cls : w->B_B_calc);
+    QCOMPARE(changes.count(), 1);
+    const QStringList expected = clearAfter ? fixture::StartupResultRows
+                                            : withRows(ZeroTally, {{1, "10000"},
+                                                                   {2, "5000"},
+                                                                   {4, "6000"},
+                                                                   {5, "500"},
+                                                                   {6, "700"},
+                                                                   {7, "50"},
+                                                                   {8, "80"},
+                                                                   {9, "10"},
+                                                                   {10, "4"},
+                                                                   {11, "22344"}});
+    QCOMPARE(w.resultRows(), expected);
 }
 
 MITOKA_TEST_MAIN(CalculationCommandsTest)

@@ -4,6 +4,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QAccessible>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -30,6 +31,8 @@ private slots:
     void enterStartsANewRow_data();
     void enterStartsANewRow();
     void everyControlHasAnAccessibleName();
+    void contextMenusAreJapanese_data();
+    void contextMenusAreJapanese();
 };
 
 void LayoutTest::window()
@@ -37,7 +40,8 @@ void LayoutTest::window()
     fixture::Window w;
     QCOMPARE(w->windowTitle(), QStringLiteral("ミトカ勘定プログラム"));
     QCOMPARE(w->windowIconText(), QStringLiteral("ヌエラ"));
-    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("ヌエラ"));
+    // The window class: ASCII, as the desktop entry names it.
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("mitoka"));
     QVERIFY(QGuiApplication::applicationDisplayName() == QCoreApplication::applicationName());
     // Logical pixels: a scaling desktop scales the whole window alike.
     QCOMPARE(w->devicePixelRatioF(), qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble());
@@ -308,6 +312,35 @@ void LayoutTest::everyControlHasAnAccessibleName()
     QCOMPARE(names.size(), controls.size());
     QCOMPARE(QAccessible::queryAccessibleInterface(w->B_B_calc)->text(QAccessible::Name),
              QStringLiteral("計算"));
+}
+
+void LayoutTest::contextMenusAreJapanese_data()
+{
+    QTest::addColumn<QString>("memo");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("entry memo") << "memo_b"
+                                << QStringList{"元に戻す(&U)", "やり直す(&R)", "切り取り(&T)",
+                                               "コピー(&C)",   "貼り付け(&P)", "削除",
+                                               "すべてを選択"};
+    QTest::newRow("denomination column") << "Memo1" << QStringList{"コピー(&C)", "すべてを選択"};
+    QTest::newRow("result column") << "Memo2" << QStringList{"コピー(&C)", "すべてを選択"};
+}
+
+// Qt's own texts speak Japanese like the rest of the window.
+void LayoutTest::contextMenusAreJapanese()
+{
+    QFETCH(QString, memo);
+    QFETCH(QStringList, entries);
+    fixture::Window w;
+    auto *control = w->findChild<mitoka::Memo *>(memo);
+    QVERIFY(control);
+    const std::unique_ptr<QMenu> menu(control->createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions()) {
+        if (!action->isSeparator())
+            texts << action->text().section(u'\t', 0, 0);
+    }
+    QCOMPARE(texts, entries);
 }
 
 MITOKA_TEST_MAIN(LayoutTest)

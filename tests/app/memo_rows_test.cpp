@@ -2,6 +2,8 @@
 // word-wrapped lines as rows of their own.
 #include "window_fixture.h"
 
+#include <byte_text.h>
+
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -57,6 +59,9 @@ private slots:
     void clearLeavesNoRows();
     void pastedSoftBreaksStartRows();
     void joinPassOnAWrappedRowReflowsTheRest();
+    void joinPassOverOneLongWrappedLine_data();
+    void joinPassOverOneLongWrappedLine();
+    void longWrappedLineIsLaidOutInLinearWork();
     void replacementsAreOneUndoStep_data();
     void replacementsAreOneUndoStep();
 };
@@ -229,6 +234,61 @@ void MemoRowsTest::joinPassOnAWrappedRowReflowsTheRest()
     QCOMPARE(lines[0], QStringLiteral("3000") + LongNote.mid(firstLine.size()));
     QCOMPARE(lines[1], QStringLiteral("2"));
     QCOMPARE(readRows(w->memo_b), displayedLines(w->memo_b));
+}
+
+// The join pass as a row access that lays the whole memo out afresh for
+// every row: what the rows are after each replacement, as displayed.
+static QString joinRowByRowAfresh(QPlainTextEdit *memo)
+{
+    const std::size_t count = mitoka::MemoRows(*memo).count();
+    for (std::size_t i = 0; i < count; ++i) {
+        mitoka::MemoRows rows(*memo);
+        if (const auto sum = mitoka::joinedRow(rows.row(i, mitoka::JoinTextCapacity)))
+            rows.replaceRow(i, *sum);
+    }
+    return memo->toPlainText();
+}
+
+void MemoRowsTest::joinPassOverOneLongWrappedLine_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("sums") << QStringLiteral("300+200 ").repeated(200);
+    QTest::newRow("sums, products and Japanese")
+        << QStringLiteral("300+200 700*3 計算を押す 1+2+3 ").repeated(60);
+    QTest::newRow("sums without spaces") << QStringLiteral("1+1").repeated(300);
+    QTest::newRow("sums growing") << QStringLiteral("+9 ").repeated(400);
+}
+
+// Rewritten rows lay the line out again only as far as the next row needs;
+// the rows are the same as when each row is read from a fresh layout.
+void MemoRowsTest::joinPassOverOneLongWrappedLine()
+{
+    QFETCH(QString, line);
+    fixture::Window w;
+    w.setEntry(line + QStringLiteral("\n1+1"));
+    const QString expected = joinRowByRowAfresh(w->memo_b);
+    w.setEntry(line + QStringLiteral("\n1+1"));
+    {
+        mitoka::MemoRows rows(*w->memo_b);
+        mitoka::joinSums(rows);
+    }
+    QCOMPARE(w->memo_b->toPlainText(), expected);
+    QCOMPARE(readRows(w->memo_b), displayedLines(w->memo_b));
+}
+
+// "?+?" over one 64 KB line of sums: row after row is rewritten, and the line is
+// laid out a few times over in all, not once per row.
+void MemoRowsTest::longWrappedLineIsLaidOutInLinearWork()
+{
+    fixture::Window w;
+    const QString line = QStringLiteral("300+200 ").repeated(8192);
+    w.setEntry(line);
+    mitoka::MemoRows rows(*w->memo_b);
+    QVERIFY(rows.count() > 2000);
+    const std::size_t replaced = mitoka::joinSums(rows);
+    QVERIFY2(replaced > 500, qPrintable(QString::number(replaced)));
+    QVERIFY2(rows.laidOutCharacters() < 8 * std::size_t(line.size()),
+             qPrintable(QString::number(rows.laidOutCharacters())));
 }
 
 void MemoRowsTest::replacementsAreOneUndoStep_data()

@@ -21,11 +21,10 @@ source "$(dirname "$0")/../../tools/check_helpers.sh"
 
 xvfb_window_start "$mitoka" || fail "no window on Xvfb"
 
-# The names the desktop shows: caption, icon text and window class.
+# The names the desktop shows: caption and icon text (the window class is
+# checked under a window manager, in xvfb_desktop_check.sh).
 xprop -id "$window" _NET_WM_NAME | grep -q '"ミトカ勘定プログラム"$' || fail "window caption"
 xprop -id "$window" _NET_WM_ICON_NAME | grep -q '"ヌエラ"$' || fail "icon text"
-[ "$(xprop -id "$window" WM_CLASS | sed 's/.*= //')" = '"mitoka", "\343\203\214\343\202\250\343\203\251"' ] ||
-    fail "window class: $(xprop -id "$window" WM_CLASS)"
 
 # The program icon (32 x 32) and a size that cannot change.
 xprop -id "$window" _NET_WM_ICON | head -n1 | grep -q 'Icon (32 x 32)' || fail "program icon"

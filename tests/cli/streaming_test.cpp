@@ -64,12 +64,29 @@ TEST(LongRows, AnInvalidByteFarIntoARowNamesTheRow)
     EXPECT_TRUE(run.err.contains("line 2 is not valid UTF-8")) << run.err.constData();
 }
 
+// AddressSanitizer reserves terabytes of address space up front, so a limit
+// on it cannot be set there; the sanitized build runs the same input
+// without one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSpaceCanBeLimited = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool AddressSpaceCanBeLimited = false;
+#else
+constexpr bool AddressSpaceCanBeLimited = true;
+#endif
+#else
+constexpr bool AddressSpaceCanBeLimited = true;
+#endif
+
 // Memory stays the same whatever the input's size: 60 MB of rows within an
 // address space of 128 MiB, which holding the input would exceed.
 TEST(LargeInput, IsCalculatedWithinAFixedMemoryLimit)
 {
-    const CalcRun run = runCalcInShell(
-        QStringLiteral("ulimit -v 131072 && yes 1 | head -c 60000000 | \"$CALC\" --column"));
+    const QString limit =
+        AddressSpaceCanBeLimited ? QStringLiteral("ulimit -v 131072 && ") : QString();
+    const CalcRun run =
+        runCalcInShell(limit + QStringLiteral("yes 1 | head -c 60000000 | \"$CALC\" --column"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_TRUE(run.out.endsWith("\r\n30000000")) << run.out.right(40).constData();

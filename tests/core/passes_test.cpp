@@ -185,4 +185,16 @@ TEST(Passes, JoinPassTakesTheRowCountOnce)
     EXPECT_EQ(rows.rows(), (std::vector<std::string>{"2", "4", "x"}));
 }
 
+TEST(Passes, AmountPassAddsToTheTallyItIsGivenAndWritesNoRow)
+{
+    CountingRows rows({"1200", "1+2", "700*3", "note"});
+    Tally tally;
+    AddBreakdown(tally, 50);
+    tallyRows(tally, rows);
+    // "1+2" is no amount: only the join pass would make it one.
+    EXPECT_EQ(grandTotal(tally), 50 + 1200 + 2100);
+    EXPECT_EQ(rows.countCalls, 1u);
+    EXPECT_TRUE(rows.replaced.empty());
+}
+
 } // namespace

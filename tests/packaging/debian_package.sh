@@ -33,9 +33,11 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ -n "$(field Section)" ] || fail "no Section"
 [ "$(field Description | wc -l)" -gt 2 ] || fail "no long Description: $(field Description)"
 # Depends: the Qt libraries and the C++ run time that the programs link,
-# and what Qt loads at run time: the window-system plugins and the font.
+# and what Qt loads at run time: the window-system plugins, the font and
+# Qt's Japanese texts.
 depends=$(field Depends | tr ',' '\n' | sed -E 's/^ +//; s/ .*//')
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic \
+    qt6-translations-l10n; do
     grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 
