@@ -2,6 +2,8 @@
 
 #include "memo_rows.h"
 
+#include <row_breaks.h>
+
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -124,11 +126,22 @@ void Memo::keyPressEvent(QKeyEvent *event)
 
 void Memo::insertFromMimeData(const QMimeData *source)
 {
-    // Pasted soft line breaks become ordinary ones, as Shift+Enter does.
+    // Pasted text is split into rows by the same rule the calculator reads
+    // a file by (CR LF, LF, a lone CR and the soft breaks U+2028 and U+2029
+    // each end a row), then joined with ordinary line breaks, as Shift+Enter
+    // does for a soft break.
     if (source && source->hasText() && !isReadOnly()) {
-        QString text = source->text();
-        text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-        text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+        const QString pasted = source->text();
+        const std::u16string_view whole(reinterpret_cast<const char16_t *>(pasted.utf16()),
+                                        std::size_t(pasted.size()));
+        QStringList rows;
+        for (const std::u16string_view row : splitRows(whole))
+            rows.append(
+                QString(reinterpret_cast<const QChar *>(row.data()), qsizetype(row.size())));
+        QString text = rows.join(QLatin1Char('\n'));
+        // One empty last row after a final break is not a row, but the break is kept.
+        if (!pasted.isEmpty() && isRowBreak(pasted.back().unicode()))
+            text.append(QLatin1Char('\n'));
         insertPlainText(text);
         ensureCursorVisible();
         return;

@@ -3,6 +3,7 @@
 #include "window_fixture.h"
 
 #include <byte_text.h>
+#include <row_breaks.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
@@ -58,6 +59,8 @@ private slots:
     void bytesAreCodePage932();
     void clearLeavesNoRows();
     void pastedSoftBreaksStartRows();
+    void pastedRowsAreTheCalculatorsRows_data();
+    void pastedRowsAreTheCalculatorsRows();
     void joinPassOnAWrappedRowReflowsTheRest();
     void joinPassOverOneLongWrappedLine_data();
     void joinPassOverOneLongWrappedLine();
@@ -215,6 +218,32 @@ void MemoRowsTest::pastedSoftBreaksStartRows()
     w->memo_b->paste();
     QCOMPARE(w->memo_b->toPlainText(), QStringLiteral("300\n400\n500"));
     QCOMPARE(readRows(w->memo_b), (QStringList{"300", "400", "500"}));
+}
+
+void MemoRowsTest::pastedRowsAreTheCalculatorsRows_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("CR LF") << "1200\r\n300\r\n";
+    QTest::newRow("lone CR") << "1200\r300\r\r500";
+    QTest::newRow("mixed") << "1\n2\r\n3\r4\u20285\u20296\n";
+    QTest::newRow("blank rows") << "\r\n\r\n7\n\n";
+}
+
+// The window and mitoka-calc split the same text into the same rows.
+void MemoRowsTest::pastedRowsAreTheCalculatorsRows()
+{
+    QFETCH(QString, pasted);
+    fixture::Window w;
+    w.setEntry(QString());
+    QGuiApplication::clipboard()->setText(pasted);
+    w->memo_b->paste();
+    const QByteArray utf8 = pasted.toUtf8();
+    QStringList calculatorRows;
+    for (const std::string_view row :
+         mitoka::splitRows(std::string_view(utf8.constData(), std::size_t(utf8.size())),
+                           mitoka::ByteEncoding::Utf8))
+        calculatorRows << QString::fromUtf8(row.data(), qsizetype(row.size()));
+    QCOMPARE(readRows(w->memo_b), calculatorRows);
 }
 
 void MemoRowsTest::joinPassOnAWrappedRowReflowsTheRest()
