@@ -14,7 +14,8 @@ MITOKA_RUN_PACKAGES=(
 )
 # Packages the test suite needs besides: unit tests, a real X server with a
 # clipboard client and input driver, a window manager that frames windows,
-# the fuzzing and benchmark tools, and the cross build of the Windows
+# the fuzzing and benchmark tools, a headless browser with a PDF reader to
+# print the sheet of mitoka-calc, and the cross build of the Windows
 # programs with Wine and a Japanese locale to test them.
 MITOKA_CHECK_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -22,6 +23,7 @@ MITOKA_CHECK_PACKAGES=(
     xvfb xauth xdotool xclip x11-utils imagemagick openbox
     desktop-file-utils appstream dpkg-dev fakeroot groff-base file
     jq
+    chromium poppler-utils
     g++-mingw-w64-x86-64-posix googletest wine wine64 locales
 )
 # Packages that cross-build the Windows programs (./package --windows).

@@ -2,6 +2,7 @@
 
 #include "byte_text.h"
 #include "code_page_932.h"
+#include "envelope_outputs.h"
 #include "input_source.h"
 #include "json_output.h"
 #include "plain_output.h"
@@ -145,6 +146,10 @@ std::unique_ptr<OutputMode> makeOutputMode(const Options &options, OutputStream 
         return std::make_unique<ColumnOutput>(out);
     case OutputFormat::Join:
         return std::make_unique<JoinOutput>(out);
+    case OutputFormat::Csv:
+        return std::make_unique<CsvOutput>(out, options.encoding);
+    case OutputFormat::Sheet:
+        return std::make_unique<SheetOutput>(out, options.encoding);
     case OutputFormat::Table:
         break;
     }

@@ -20,7 +20,7 @@ struct ModeOption {
     OutputFormat format;
     std::string_view help;
 };
-constexpr std::array<ModeOption, 3> ModeOptions = {{
+constexpr std::array<ModeOption, 5> ModeOptions = {{
     {"--json", OutputFormat::Json, "Print one JSON object: rows, counts, column and total."},
     {"--column", OutputFormat::Column,
      "Print the result column as its Copy button gives it, rows\n"
@@ -28,6 +28,15 @@ constexpr std::array<ModeOption, 3> ModeOptions = {{
     {"--join", OutputFormat::Join,
      "Only join the two-term sums (\"?+?\") and print the input\n"
      "with the joined rows replaced, every other byte as it was."},
+    {"--csv", OutputFormat::Csv,
+     "Print the envelope table as CSV: for every amount\n"
+     "line its row, text, amount, times (envelopes) and the\n"
+     "pieces of one envelope from 10000 down to 1, then the\n"
+     "totals."},
+    {"--sheet", OutputFormat::Sheet,
+     "Print a sheet for A4 paper, one HTML page: the notes\n"
+     "and coins to fetch from the bank, and the pieces of\n"
+     "every envelope."},
 }};
 
 std::string helpText()

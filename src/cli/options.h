@@ -8,7 +8,7 @@
 
 namespace mitoka::cli {
 
-enum class OutputFormat { Table, Json, Column, Join };
+enum class OutputFormat { Table, Json, Column, Join, Csv, Sheet };
 
 struct Options {
     Encoding encoding = Encoding::Utf8;

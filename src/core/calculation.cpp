@@ -15,24 +15,33 @@ namespace {
 // One step of the breakdown: pieces of the denomination at `Index`, then the
 // rest goes on to the next. The divisor is a constant, so each step compiles
 // to a multiplication instead of a division.
-template <std::size_t Index> void breakDown(Tally &tally, std::int64_t rest, Count times)
+template <std::size_t Index> void breakDown(Pieces &pieces, std::int64_t rest)
 {
     constexpr std::int64_t face = Denominations[Index];
     if constexpr (Index + 1 < Denominations.size()) {
-        tally.counters[Index] += rest / face * times;
-        breakDown<Index + 1>(tally, rest % face, times);
+        pieces[Index] = rest / face;
+        breakDown<Index + 1>(pieces, rest % face);
     } else {
-        tally.counters[Index] += rest * times;
+        pieces[Index] = rest;
     }
 }
 
 } // namespace
 
-void AddBreakdown(Tally &tally, std::int64_t amount, Count times)
+Pieces breakdownOf(std::int64_t amount)
 {
     // C++ division truncates toward zero and the remainder takes the sign of
     // the dividend, which is the breakdown's rule for negative amounts.
-    breakDown<0>(tally, amount, times);
+    Pieces pieces;
+    breakDown<0>(pieces, amount);
+    return pieces;
+}
+
+void AddBreakdown(Tally &tally, std::int64_t amount, Count times)
+{
+    const Pieces pieces = breakdownOf(amount);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        tally.counters[i] += pieces[i] * times;
 }
 
 Count grandTotal(const Tally &tally)

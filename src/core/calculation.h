@@ -29,9 +29,16 @@ struct Tally {
 
 void ResetTally(Tally &tally);
 
-// Adds the greedy breakdown of `amount` to the tally `times` times (division
-// truncates toward zero, so a negative amount adds the negated pieces of its
-// absolute value). Constant time, allocates nothing.
+// The pieces of one amount in each denomination, in the order of
+// `Denominations`.
+using Pieces = std::array<Count, 9>;
+
+// The greedy breakdown of one amount, largest denomination first. Division
+// truncates toward zero, so a negative amount gives the negated pieces of its
+// absolute value. Constant time, allocates nothing.
+Pieces breakdownOf(std::int64_t amount);
+
+// Adds the breakdown of `amount` to the tally `times` times.
 void AddBreakdown(Tally &tally, std::int64_t amount, Count times = 1);
 
 // Sum of pieces times their face values.

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace {
@@ -63,6 +65,41 @@ TEST(Breakdown, TimesEqualsRepeatedCalls)
         for (int i = 0; i < 7; ++i)
             AddBreakdown(repeated, amount);
         EXPECT_EQ(once, repeated) << amount;
+    }
+}
+
+// The breakdown of one amount, for amounts spread over the whole 32-bit
+// range: its pieces pay the amount exactly, take each denomination below
+// 10000 no more often than the greedy rule allows, and a negative amount
+// gives the negated pieces of its absolute value.
+TEST(Breakdown, PiecesOfOneAmountPayItExactly)
+{
+    // Each denomination's most pieces in one breakdown: 5000, 500, 50 and 5
+    // at most once, 1000, 100, 10 and 1 at most four times.
+    constexpr Pieces MostPieces = {0, 1, 4, 1, 4, 1, 4, 1, 4};
+    std::mt19937 random(13);
+    std::uniform_int_distribution<std::int64_t> amounts(-2147483648LL, 2147483647LL);
+    for (int i = 0; i < 10000; ++i) {
+        // Every other amount is small, where every denomination takes part.
+        const std::int64_t amount = amounts(random) % (i % 2 == 0 ? 100000 : 2147483648LL);
+        const Pieces pieces = breakdownOf(amount);
+        Count paid = 0;
+        for (std::size_t d = 0; d < pieces.size(); ++d) {
+            paid += pieces[d] * Denominations[d];
+            if (d > 0)
+                EXPECT_LE(std::abs(pieces[d]), MostPieces[d]) << amount;
+            EXPECT_TRUE(pieces[d] == 0 || (pieces[d] < 0) == (amount < 0)) << amount;
+        }
+        EXPECT_EQ(paid, amount);
+        Pieces negated = breakdownOf(-amount);
+        for (Count &count : negated)
+            count = -count;
+        EXPECT_EQ(pieces, negated) << amount;
+
+        Tally tally;
+        AddBreakdown(tally, amount, 3);
+        for (std::size_t d = 0; d < pieces.size(); ++d)
+            EXPECT_EQ(tally.counters[d], 3 * pieces[d]) << amount;
     }
 }
 

@@ -1,0 +1,85 @@
+#include "csv_writer.h"
+
+#include "byte_text.h"
+
+namespace mitoka::cli::csv {
+namespace {
+
+constexpr std::string_view RecordEnd = "\r\n";
+
+template <typename Numbers> void appendNumbers(std::string &out, const Numbers &numbers)
+{
+    for (const Count number : numbers) {
+        out += ',';
+        out += decimalText(number);
+    }
+}
+
+} // namespace
+
+void appendHeader(std::string &out)
+{
+    out += "row,text,amount,times";
+    appendNumbers(out, Denominations);
+    out += RecordEnd;
+}
+
+void appendQuotedStart(std::string &out)
+{
+    out += '"';
+}
+
+void appendQuotedPart(std::string &out, std::string_view bytes)
+{
+    for (std::size_t quote = bytes.find('"'); quote != std::string_view::npos;
+         quote = bytes.find('"')) {
+        out.append(bytes.substr(0, quote + 1));
+        out += '"';
+        bytes.remove_prefix(quote + 1);
+    }
+    out.append(bytes);
+}
+
+void appendQuotedEnd(std::string &out)
+{
+    out += '"';
+}
+
+void appendQuoted(std::string &out, std::string_view bytes)
+{
+    appendQuotedStart(out);
+    appendQuotedPart(out, bytes);
+    appendQuotedEnd(out);
+}
+
+void appendRecordStart(std::string &out, std::size_t rowNumber)
+{
+    out += decimalText(static_cast<std::int64_t>(rowNumber));
+    out += ',';
+}
+
+void appendRecordEnd(std::string &out, std::int64_t amount, Count times)
+{
+    appendNumbers(out, std::array{amount, times});
+    appendNumbers(out, breakdownOf(amount));
+    out += RecordEnd;
+}
+
+void appendRecord(std::string &out, std::size_t rowNumber, std::string_view text,
+                  std::int64_t amount, Count times)
+{
+    appendRecordStart(out, rowNumber);
+    appendQuoted(out, text);
+    appendRecordEnd(out, amount, times);
+}
+
+void appendTotals(std::string &out, std::string_view label, const Tally &tally, Count envelopes)
+{
+    out += ',';
+    appendQuoted(out, label);
+    appendNumbers(out, std::array{grandTotal(tally), envelopes});
+    appendNumbers(out, tally.counters);
+    out += RecordEnd;
+}
+
+} // namespace mitoka::cli::csv

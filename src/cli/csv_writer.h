@@ -1,0 +1,47 @@
+// Writes the envelope table as CSV (RFC 4180): one record per row that the
+// amount pass counts, then the totals. Works on bytes, so the same code
+// writes UTF-8 and code page 932: no byte of a code page 932 character is a
+// quote, comma, CR or LF.
+#pragma once
+
+#include "calculation.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace mitoka::cli::csv {
+
+// Starts UTF-8 output, so that spreadsheets open the file as UTF-8.
+inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
+// The text of the totals record, in each encoding.
+inline constexpr std::string_view TotalLabelUtf8 = "合計";
+inline constexpr std::string_view TotalLabelCp932 = "\x8D\x87\x8C\x76";
+
+// row,text,amount,times,10000,5000,1000,500,100,50,10,5,1 and CR LF.
+void appendHeader(std::string &out);
+
+// The opening quote of a text field, its bytes with every quote doubled, and
+// the closing quote. A text field is always quoted, so that a row's text can
+// be written piece by piece before its end is known.
+void appendQuotedStart(std::string &out);
+void appendQuotedPart(std::string &out, std::string_view bytes);
+void appendQuotedEnd(std::string &out);
+void appendQuoted(std::string &out, std::string_view bytes);
+
+// A counted row's record up to its text: the 1-based row number and the
+// separator. The text follows as a quoted field, then appendRecordEnd.
+void appendRecordStart(std::string &out, std::size_t rowNumber);
+// After the text: the amount, the multiplier and the pieces of one envelope
+// from 10000 down to 1, then CR LF.
+void appendRecordEnd(std::string &out, std::int64_t amount, Count times);
+
+// A whole record for a counted row: `amount` `times` over.
+void appendRecord(std::string &out, std::size_t rowNumber, std::string_view text,
+                  std::int64_t amount, Count times);
+
+// The totals: empty row number, the label, the grand total, the number of
+// envelopes and the tally's nine counts, then CR LF.
+void appendTotals(std::string &out, std::string_view label, const Tally &tally, Count envelopes);
+
+} // namespace mitoka::cli::csv

@@ -1,0 +1,142 @@
+#include "envelope_outputs.h"
+
+#include "code_page_932.h"
+#include "csv_writer.h"
+#include "utf8.h"
+
+#include <algorithm>
+
+namespace mitoka::cli {
+namespace {
+
+// A row that the amount pass counts: an amount line that adds something.
+std::optional<AmountLine> countedLine(const RowOutcome &row)
+{
+    if (row.amountLine && row.amountLine->multiplier > 0)
+        return row.amountLine;
+    return std::nullopt;
+}
+
+// Bytes enough for one character more than the sheet shows: four per
+// character in UTF-8, two in code page 932.
+std::size_t sheetTextBytes(Encoding encoding)
+{
+    return (SheetTextCharacters + 1) * (encoding == Encoding::Utf8 ? 4 : 2);
+}
+
+// The UTF-8 text of code page 932 bytes, up to a character cut off at the
+// end.
+std::string utf8FromCp932(std::string_view bytes)
+{
+    std::string text;
+    while (!bytes.empty()) {
+        const cp932::Character character = cp932::decodeCharacter(bytes);
+        if (character.length == 0)
+            break;
+        utf8::append(text, character.codePoint);
+        bytes.remove_prefix(character.length);
+    }
+    return text;
+}
+
+} // namespace
+
+void CsvOutput::writeHeader()
+{
+    if (headerWritten_)
+        return;
+    headerWritten_ = true;
+    if (encoding_ == Encoding::Utf8)
+        out_.append(csv::Utf8ByteOrderMark);
+    csv::appendHeader(out_.buffer());
+    out_.flushIfFull();
+}
+
+void CsvOutput::start(std::string_view)
+{
+    writeHeader();
+}
+
+void CsvOutput::beginRow(const RowOutcome &row)
+{
+    writeHeader();
+    counted_ = countedLine(row);
+    if (!counted_)
+        return;
+    csv::appendRecordStart(out_.buffer(), row.index + 1);
+    csv::appendQuotedStart(out_.buffer());
+    if (row.joined)
+        csv::appendQuotedPart(out_.buffer(), *row.joined);
+    out_.flushIfFull();
+}
+
+void CsvOutput::rowBytes(std::string_view piece)
+{
+    if (!counted_)
+        return;
+    csv::appendQuotedPart(out_.buffer(), piece);
+    out_.flushIfFull();
+}
+
+void CsvOutput::endRow(std::string_view)
+{
+    if (!counted_)
+        return;
+    csv::appendQuotedEnd(out_.buffer());
+    csv::appendRecordEnd(out_.buffer(), counted_->amount, counted_->multiplier);
+    envelopes_ += counted_->multiplier;
+    counted_.reset();
+    out_.flushIfFull();
+}
+
+void CsvOutput::finish(const Tally &tally)
+{
+    writeHeader();
+    csv::appendTotals(out_.buffer(),
+                      encoding_ == Encoding::Utf8 ? csv::TotalLabelUtf8 : csv::TotalLabelCp932,
+                      tally, envelopes_);
+    out_.flushIfFull();
+}
+
+void SheetOutput::beginRow(const RowOutcome &row)
+{
+    counted_ = countedLine(row);
+    if (!counted_)
+        return;
+    rowNumber_ = row.index + 1;
+    text_.assign(row.joined ? *row.joined : std::string_view());
+}
+
+void SheetOutput::rowBytes(std::string_view piece)
+{
+    if (!counted_)
+        return;
+    const std::size_t room =
+        sheetTextBytes(encoding_) - std::min(sheetTextBytes(encoding_), text_.size());
+    text_.append(piece.substr(0, room));
+}
+
+void SheetOutput::endRow(std::string_view)
+{
+    if (!counted_)
+        return;
+    const std::string utf8Text = encoding_ == Encoding::Utf8 ? text_ : utf8FromCp932(text_);
+    sheet_.addRow(rowNumber_, utf8Text, counted_->amount, counted_->multiplier);
+    counted_.reset();
+}
+
+void SheetOutput::finish(const Tally &tally)
+{
+    const bool utf8 = encoding_ == Encoding::Utf8;
+    std::string encoded;
+    sheet_.write(tally, utf8 ? "utf-8" : "Shift_JIS", [&](std::string_view part) {
+        if (utf8) {
+            out_.append(part);
+        } else {
+            cp932::encodeUtf8Prefix(part, std::string::npos, encoded);
+            out_.append(encoded);
+        }
+    });
+}
+
+} // namespace mitoka::cli

@@ -1,0 +1,57 @@
+// The envelope outputs: the CSV of the envelope table, written as the rows
+// come, and the printable sheet, written once every row is in.
+#pragma once
+
+#include "output_mode.h"
+#include "output_stream.h"
+#include "sheet_writer.h"
+#include "text_encoding.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mitoka::cli {
+
+// One record per row that the amount pass counts, then the totals. Keeps
+// nothing of a row: its text goes out piece by piece as it is read, so
+// memory does not grow with the input or with a row's length.
+class CsvOutput final : public OutputMode {
+public:
+    CsvOutput(OutputStream &out, Encoding encoding) : out_(out), encoding_(encoding) {}
+    void start(std::string_view prefix) override;
+    void beginRow(const RowOutcome &row) override;
+    void rowBytes(std::string_view piece) override;
+    void endRow(std::string_view lineBreak) override;
+    void finish(const Tally &tally) override;
+
+private:
+    void writeHeader();
+
+    OutputStream &out_;
+    Encoding encoding_;
+    bool headerWritten_ = false;
+    std::optional<AmountLine> counted_; // the row being written, when it counts
+    Count envelopes_ = 0;
+};
+
+// The printable sheet. Keeps what the page shows of each counted row: its
+// number, amount and multiplier, and the start of its text.
+class SheetOutput final : public OutputMode {
+public:
+    SheetOutput(OutputStream &out, Encoding encoding) : out_(out), encoding_(encoding) {}
+    void beginRow(const RowOutcome &row) override;
+    void rowBytes(std::string_view piece) override;
+    void endRow(std::string_view lineBreak) override;
+    void finish(const Tally &tally) override;
+
+private:
+    OutputStream &out_;
+    Encoding encoding_;
+    SheetWriter sheet_;
+    std::optional<AmountLine> counted_; // the row being read, when it counts
+    std::size_t rowNumber_ = 0;
+    std::string text_; // its first bytes, as read
+};
+
+} // namespace mitoka::cli

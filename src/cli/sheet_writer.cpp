@@ -1,0 +1,252 @@
+#include "sheet_writer.h"
+
+#include "byte_text.h"
+
+#include <algorithm>
+
+namespace mitoka::cli {
+namespace {
+
+// Inline style only: the page fetches nothing and runs no script. Table
+// headers repeat on every printed page (thead is a header group), and a
+// table row is never split between pages.
+constexpr std::string_view Style = R"(
+@page { size: A4 portrait; margin: 14mm 12mm; }
+html { font-family: "IPAGothic", "IPAexGothic", "Noto Sans CJK JP", "Hiragino Sans",
+  "Yu Gothic", "Meiryo", sans-serif; font-size: 10pt; color: #000; background: #fff; }
+body { margin: 0; }
+h1 { font-size: 16pt; margin: 0 0 2mm; }
+h2 { font-size: 12pt; margin: 6mm 0 2mm; break-after: avoid; }
+p { margin: 1mm 0; }
+table { border-collapse: collapse; }
+th, td { border: 0.3mm solid #000; padding: 0.5mm 1.5mm; }
+th { background: #e8e8e8; font-weight: bold; white-space: nowrap; }
+thead { display: table-header-group; }
+tr { break-inside: avoid; }
+td.n { text-align: right; white-space: nowrap; font-variant-numeric: tabular-nums; }
+td.text { overflow-wrap: anywhere; }
+tr.total td, tr.total th { border-top: 0.6mm double #000; font-weight: bold; }
+.bank { min-width: 60%; }
+.envelopes { width: 100%; font-size: 8.5pt; }
+.envelopes col.row, .envelopes col.times { width: 6%; }
+.envelopes col.text { width: 28%; }
+.envelopes col.amount { width: 11%; }
+.envelopes col.pieces { width: 5.4%; }
+.note { font-size: 9pt; }
+.check { margin-top: 4mm; font-weight: bold; }
+.mismatch { color: #c00; }
+)";
+
+constexpr std::int32_t LargestCoin = 500;
+constexpr std::size_t PartSize = 64 * 1024;
+
+std::string yen(std::int64_t value)
+{
+    return groupedText(value) + "円";
+}
+
+void appendCell(std::string &out, std::string_view tag, std::string_view text,
+                std::string_view cls = {})
+{
+    out += '<';
+    out += tag;
+    if (!cls.empty()) {
+        out += " class=\"";
+        out += cls;
+        out += '"';
+    }
+    out += '>';
+    appendHtmlEscaped(out, text);
+    out += "</";
+    out += tag;
+    out += '>';
+}
+
+void appendNumberCell(std::string &out, std::int64_t value)
+{
+    appendCell(out, "td", groupedText(value), "n");
+}
+
+// The start of valid UTF-8 text: at most `count` characters, and "…" when
+// something was left off.
+std::string firstCharacters(std::string_view utf8, std::size_t count)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
+        if (!continuation && characters++ == count)
+            return std::string(utf8.substr(0, i)) + "…";
+    }
+    return std::string(utf8);
+}
+
+// The sums over the envelope table, to check against the tally.
+struct EnvelopeSums {
+    Count amount = 0;
+    Count envelopes = 0;
+    Pieces pieces{};
+};
+
+} // namespace
+
+std::string groupedText(std::int64_t value)
+{
+    const std::string digits = decimalText(value);
+    const std::size_t sign = value < 0 ? 1 : 0;
+    std::string grouped = digits.substr(0, sign);
+    for (std::size_t i = sign; i < digits.size(); ++i) {
+        if (i > sign && (digits.size() - i) % 3 == 0)
+            grouped += ',';
+        grouped += digits[i];
+    }
+    return grouped;
+}
+
+void appendHtmlEscaped(std::string &out, std::string_view text)
+{
+    for (const char c : text) {
+        switch (c) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        case '"':
+            out += "&quot;";
+            break;
+        case '\'':
+            out += "&#39;";
+            break;
+        default:
+            out += c;
+        }
+    }
+}
+
+void SheetWriter::addRow(std::size_t rowNumber, std::string_view utf8Text, std::int64_t amount,
+                         Count times)
+{
+    rows_.push_back({rowNumber, firstCharacters(utf8Text, SheetTextCharacters), amount, times});
+}
+
+std::string SheetWriter::page(const Tally &tally, std::string_view charset) const
+{
+    std::string page;
+    write(tally, charset, [&page](std::string_view part) { page += part; });
+    return page;
+}
+
+void SheetWriter::write(const Tally &tally, std::string_view charset,
+                        const std::function<void(std::string_view)> &write) const
+{
+    EnvelopeSums sums;
+    for (const Row &row : rows_) {
+        sums.amount += row.amount * row.times;
+        sums.envelopes += row.times;
+        const Pieces pieces = breakdownOf(row.amount);
+        for (std::size_t d = 0; d < pieces.size(); ++d)
+            sums.pieces[d] += pieces[d] * row.times;
+    }
+    const Count total = grandTotal(tally);
+    const bool anyNegative = std::any_of(tally.counters.begin(), tally.counters.end(),
+                                         [](Count count) { return count < 0; });
+
+    std::string out;
+    out += "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"";
+    out += charset;
+    out += "\">\n<title>金種表</title>\n<style>";
+    out += Style;
+    out += "</style>\n</head>\n<body>\n<h1>金種表</h1>\n<p>封筒 ";
+    out += groupedText(sums.envelopes);
+    out += "通　合計 ";
+    out += yen(total);
+    out += "</p>\n";
+
+    // The bank order.
+    out += "<h2>銀行で用意するお金</h2>\n<table class=\"bank\">\n<thead><tr>"
+           "<th>金種</th><th>枚数</th><th>金額</th><th>棒金（50枚）</th><th>ばら</th>"
+           "</tr></thead>\n<tbody>\n";
+    Count allPieces = 0;
+    for (std::size_t d = 0; d < Denominations.size(); ++d) {
+        const Count count = tally.counters[d];
+        allPieces += count;
+        out += "<tr>";
+        appendCell(out, "th", yen(Denominations[d]));
+        appendNumberCell(out, count);
+        appendNumberCell(out, count * Denominations[d]);
+        if (Denominations[d] > LargestCoin) { // a note
+            out += "<td></td><td></td>";
+        } else {
+            // Truncating division, as in the breakdown: a negative count
+            // splits into negative rolls and negative loose pieces.
+            appendNumberCell(out, count / CoinsPerRoll);
+            appendNumberCell(out, count % CoinsPerRoll);
+        }
+        out += "</tr>\n";
+    }
+    out += "<tr class=\"total\"><th>合計</th>";
+    appendNumberCell(out, allPieces);
+    appendNumberCell(out, total);
+    out += "<td></td><td></td></tr>\n</tbody>\n</table>\n";
+    if (anyNegative)
+        out += "<p class=\"note\">マイナスの金額は差し引いてあります。"
+               "枚数がマイナスの金種は、その枚数が手元に戻ります。</p>\n";
+
+    // The envelope table.
+    out += "<h2>封筒ごとの内訳</h2>\n<table class=\"envelopes\">\n"
+           "<colgroup><col class=\"row\"><col class=\"text\"><col class=\"amount\">"
+           "<col class=\"times\"><col class=\"pieces\" span=\"9\"></colgroup>\n<thead>\n<tr>"
+           "<th rowspan=\"2\">行</th><th rowspan=\"2\">内容</th>"
+           "<th rowspan=\"2\">金額</th><th rowspan=\"2\">封筒</th>"
+           "<th colspan=\"9\">1通に入れる枚数</th></tr>\n<tr>";
+    for (const std::int32_t face : Denominations)
+        appendCell(out, "th", groupedText(face));
+    out += "</tr>\n</thead>\n<tbody>\n";
+    if (rows_.empty())
+        out += "<tr><td colspan=\"13\">金額の行がありません</td></tr>\n";
+    for (const Row &row : rows_) {
+        out += "<tr>";
+        appendNumberCell(out, static_cast<std::int64_t>(row.number));
+        appendCell(out, "td", row.text, "text");
+        appendNumberCell(out, row.amount);
+        appendNumberCell(out, row.times);
+        // An empty cell for no pieces keeps the counts that matter readable.
+        for (const Count pieces : breakdownOf(row.amount)) {
+            if (pieces == 0)
+                out += "<td></td>";
+            else
+                appendNumberCell(out, pieces);
+        }
+        out += "</tr>\n";
+        if (out.size() >= PartSize) {
+            write(out);
+            out.clear();
+        }
+    }
+    out += "<tr class=\"total\"><th colspan=\"2\">合計（枚数は全封筒分）</th>";
+    appendNumberCell(out, sums.amount);
+    appendNumberCell(out, sums.envelopes);
+    for (const Count pieces : sums.pieces)
+        appendNumberCell(out, pieces);
+    out += "</tr>\n</tbody>\n</table>\n";
+
+    // The cross-check: the bank order's pieces pay exactly what the
+    // envelopes hold, denomination by denomination and in total.
+    const bool matches = sums.pieces == tally.counters && sums.amount == total;
+    out += "<p class=\"check";
+    out += matches ? "\">" : " mismatch\">";
+    out += "検算：金種の合計 ";
+    out += yen(total);
+    out += matches ? " ＝ " : " ≠ ";
+    out += "封筒の合計 ";
+    out += yen(sums.amount);
+    out += matches ? "　一致" : "　不一致";
+    out += "</p>\n</body>\n</html>\n";
+    write(out);
+}
+
+} // namespace mitoka::cli

@@ -1,0 +1,56 @@
+// The printable sheet: one self-contained HTML page, in Japanese, for A4
+// portrait. First the bank order (the pieces to fetch per denomination, coins
+// also in rolls of 50), then the envelope table (the pieces that go into each
+// person's envelope), then the cross-check of the two.
+#pragma once
+
+#include "calculation.h"
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mitoka::cli {
+
+// Coins come from the bank in rolls of this many pieces.
+inline constexpr Count CoinsPerRoll = 50;
+// The envelope table shows a row's text up to this many characters, so
+// that a long note cannot fill pages.
+inline constexpr std::size_t SheetTextCharacters = 100;
+
+// Collects the counted rows and writes the page. Holds what the page shows:
+// each counted row's number, amount, multiplier and the start of its text.
+class SheetWriter {
+public:
+    // A row that the amount pass counts `times` times (above 0); `utf8Text`
+    // is its text in UTF-8.
+    void addRow(std::size_t rowNumber, std::string_view utf8Text, std::int64_t amount, Count times);
+
+    // Writes the page for the tally of the same rows, in UTF-8, declaring
+    // `charset` as its encoding (the caller converts it when that is not
+    // UTF-8). Hands it to `write` in parts that each end between two table
+    // rows, so that the whole page is never held at once.
+    void write(const Tally &tally, std::string_view charset,
+               const std::function<void(std::string_view)> &write) const;
+    // The whole page at once.
+    std::string page(const Tally &tally, std::string_view charset = "utf-8") const;
+
+private:
+    struct Row {
+        std::size_t number;
+        std::string text;
+        std::int64_t amount;
+        Count times;
+    };
+    std::vector<Row> rows_;
+};
+
+// An integer with its thousands grouped by commas: -1,234,567.
+std::string groupedText(std::int64_t value);
+
+// `text` with &, <, >, " and ' written as character references.
+void appendHtmlEscaped(std::string &out, std::string_view text);
+
+} // namespace mitoka::cli

@@ -1,0 +1,149 @@
+// The printable sheet's page: self-contained, escaped, every figure on it.
+// (tests/cli/sheet_print_check.sh prints it in a browser.)
+#include "sheet_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+using namespace mitoka;
+using namespace mitoka::cli;
+
+struct GroupingCase {
+    std::int64_t value;
+    std::string text;
+};
+
+class Grouping : public testing::TestWithParam<GroupingCase> {};
+
+TEST_P(Grouping, PutsCommasBetweenThousands)
+{
+    EXPECT_EQ(groupedText(GetParam().value), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Grouping,
+    testing::Values(GroupingCase{0, "0"}, GroupingCase{999, "999"}, GroupingCase{1000, "1,000"},
+                    GroupingCase{-1000, "-1,000"}, GroupingCase{-999, "-999"},
+                    GroupingCase{123456, "123,456"}, GroupingCase{-2147483648LL, "-2,147,483,648"},
+                    GroupingCase{576460751766552576LL, "576,460,751,766,552,576"}));
+
+TEST(HtmlEscaping, WritesMarkupCharactersAsReferences)
+{
+    std::string out;
+    appendHtmlEscaped(out, "<script>alert(\"x&y\")</script> '人'");
+    EXPECT_EQ(out, "&lt;script&gt;alert(&quot;x&amp;y&quot;)&lt;/script&gt; &#39;人&#39;");
+}
+
+// Two rows with a product, a negative amount, and text that would be markup.
+std::string samplePage(Tally &tally)
+{
+    SheetWriter sheet;
+    sheet.addRow(1, "12345 <b>Tanaka</b>", 12345, 1);
+    sheet.addRow(4, "700*3 \"Sato\" & Co", 700, 3);
+    sheet.addRow(9, "-500", -500, 1);
+    AddBreakdown(tally, 12345);
+    AddBreakdown(tally, 700, 3);
+    AddBreakdown(tally, -500);
+    return sheet.page(tally);
+}
+
+TEST(SheetPage, IsOneSelfContainedJapanesePageForA4)
+{
+    Tally tally;
+    const std::string page = samplePage(tally);
+    EXPECT_TRUE(page.starts_with("<!DOCTYPE html>")) << page;
+    EXPECT_NE(page.find("<html lang=\"ja\">"), std::string::npos);
+    EXPECT_NE(page.find("<meta charset=\"utf-8\">"), std::string::npos);
+    EXPECT_NE(page.find("size: A4 portrait"), std::string::npos);
+    // The table header repeats on every printed page.
+    EXPECT_NE(page.find("thead { display: table-header-group; }"), std::string::npos);
+    // Nothing is run or fetched.
+    for (const char *outside :
+         {"<script", "<link", "<img", "src=", "href=", "url(", "@import", "http:", "https:"})
+        EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+}
+
+TEST(SheetPage, EscapesEveryText)
+{
+    Tally tally;
+    const std::string page = samplePage(tally);
+    EXPECT_NE(page.find("12345 &lt;b&gt;Tanaka&lt;/b&gt;"), std::string::npos);
+    EXPECT_NE(page.find("700*3 &quot;Sato&quot; &amp; Co"), std::string::npos);
+    EXPECT_EQ(page.find("<b>"), std::string::npos);
+}
+
+TEST(SheetPage, ShowsBankOrderWithRollsAndTheCrossCheck)
+{
+    Tally tally;
+    const std::string page = samplePage(tally);
+    // 12345 + 3 x 700 - 500 = 13945: one 10000 note, two 1000 notes, two
+    // 500 coins (three out, one back), nine 100 coins (3 + 6), four 10
+    // coins, one 5 coin.
+    EXPECT_EQ(tally.counters, (Pieces{1, 0, 2, 2, 9, 0, 4, 1, 0}));
+    EXPECT_NE(page.find("<th>10,000円</th><td class=\"n\">1</td><td class=\"n\">10,000</td>"
+                        "<td></td><td></td>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<th>100円</th><td class=\"n\">9</td><td class=\"n\">900</td>"
+                        "<td class=\"n\">0</td><td class=\"n\">9</td>"),
+              std::string::npos);
+    EXPECT_NE(page.find("合計 13,945円"), std::string::npos);
+    EXPECT_NE(page.find("検算：金種の合計 13,945円 ＝ 封筒の合計 13,945円　一致"),
+              std::string::npos);
+    // No count is negative here, so no note about negative counts.
+    EXPECT_EQ(page.find("マイナス"), std::string::npos);
+}
+
+TEST(SheetPage, SplitsCoinsIntoRollsOfFiftyWithTheSignOfTheCount)
+{
+    SheetWriter sheet;
+    Tally tally;
+    sheet.addRow(1, "1*120", 1, 120);
+    AddBreakdown(tally, 1, 120);
+    sheet.addRow(2, "-5*70", -5, 70);
+    AddBreakdown(tally, -5, 70);
+    const std::string page = sheet.page(tally);
+    // 120 one-yen coins: two rolls and 20 loose; -70 five-yen coins: -1 roll
+    // and -20 loose, pieces that come back.
+    EXPECT_NE(page.find("<th>1円</th><td class=\"n\">120</td><td class=\"n\">120</td>"
+                        "<td class=\"n\">2</td><td class=\"n\">20</td>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<th>5円</th><td class=\"n\">-70</td><td class=\"n\">-350</td>"
+                        "<td class=\"n\">-1</td><td class=\"n\">-20</td>"),
+              std::string::npos);
+    EXPECT_NE(page.find("枚数がマイナスの金種は"), std::string::npos);
+}
+
+TEST(SheetPage, ReportsATallyThatTheEnvelopesDoNotAddUpTo)
+{
+    SheetWriter sheet;
+    sheet.addRow(1, "1200", 1200, 1);
+    Tally other;
+    AddBreakdown(other, 1100);
+    const std::string page = sheet.page(other);
+    EXPECT_NE(page.find("mismatch"), std::string::npos);
+    EXPECT_NE(page.find("不一致"), std::string::npos);
+}
+
+TEST(SheetPage, CutsLongTextsAtCharacterBoundaries)
+{
+    SheetWriter sheet;
+    std::string text = "1000 ";
+    for (int i = 0; i < 200; ++i)
+        text += "人";
+    sheet.addRow(1, text, 1000, 1);
+    Tally tally;
+    AddBreakdown(tally, 1000);
+    const std::string page = sheet.page(tally);
+    std::string shown = "1000 ";
+    for (std::size_t i = 5; i < SheetTextCharacters; ++i)
+        shown += "人";
+    EXPECT_NE(page.find(">" + shown + "…<"), std::string::npos);
+}
+
+} // namespace
