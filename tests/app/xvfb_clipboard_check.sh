@@ -17,25 +17,7 @@ done
 
 source "$(dirname "$0")/../../tools/xvfb_window.sh"
 
-# xprop shows UTF-8 names as text only in a UTF-8 locale; a fresh machine
-# may have no locale set at all.
-export LC_ALL=C.UTF-8
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
-# Waits up to $1 seconds (in tenths) until the command after it succeeds.
-wait_for() {
-    local tenths=$(($1 * 10))
-    shift
-    for ((i = 0; i < tenths; i++)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/../../tools/check_helpers.sh"
 
 xvfb_window_start "$mitoka" || fail "no window on Xvfb"
 

@@ -1,0 +1,46 @@
+// The window's layout as data: one entry per widget of the form, generated
+// at build time from the form file that the Qt window loads.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace mitoka::layout {
+
+enum class Kind { Form, Notebook, Page, Memo, Button, Panel };
+enum class Focus { None, Click, Tab };
+enum class Align { Left, Centre, Right };
+enum class Cursor { Arrow, IBeam, NoDrop };
+
+struct Rect {
+    int x, y, width, height;
+};
+
+struct Control {
+    const wchar_t *name;
+    Kind kind;
+    int parent; // index into Controls; -1 for the form
+    Rect geometry;
+    const wchar_t *text; // caption, or a memo's rows each followed by CR LF
+    const wchar_t *hint;
+    bool showHint;
+    bool parentShowHint;
+    int fontPixelSize;           // 0: the enclosing control's font
+    const wchar_t *const *fonts; // families in order of preference, or null
+    Focus focus;
+    Align align;
+    Cursor cursor;
+    bool readOnly;
+    bool verticalScrollBar;
+    bool inputMethodOff;
+    // Settings of the form itself.
+    bool fixedSize;
+    bool minimizeButton;
+    bool maximizeButton;
+    bool centreOnScreen;
+    // Names of the handlers of the click and the double-click, or "".
+    const char *onClick;
+    const char *onDoubleClick;
+};
+
+} // namespace mitoka::layout
