@@ -17,6 +17,10 @@ done
 
 source "$(dirname "$0")/../../tools/xvfb_window.sh"
 
+# xprop shows UTF-8 names as text only in a UTF-8 locale; a fresh machine
+# may have no locale set at all.
+export LC_ALL=C.UTF-8
+
 source "$(dirname "$0")/../../tools/check_helpers.sh"
 
 xvfb_window_start "$mitoka" || fail "no window on Xvfb"
