@@ -1,7 +1,7 @@
 # Packs the Windows programs with the README and the licence into one zip,
 # with everything in a folder named like the zip.
 #   cmake -DBUILD=<windows build> -DSOURCE=<source> -DZIP=<file.zip> -P windows_zip.cmake
-get_filename_component(name "${ZIP}" NAME_WE)
+get_filename_component(name "${ZIP}" NAME_WLE)
 get_filename_component(stage "${ZIP}" DIRECTORY)
 set(stage "${stage}/windows-zip")
 file(REMOVE_RECURSE "${stage}")
