@@ -127,8 +127,11 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
 
     if (files.size() > 1) {
         std::string list;
-        for (const std::string_view file : files)
-            list += (list.empty() ? "" : " ") + std::string(file);
+        for (const std::string_view file : files) {
+            if (!list.empty())
+                list += ' ';
+            list += file;
+        }
         return failure("Only one input file can be given, not " + std::to_string(files.size()) +
                        ": " + list);
     }

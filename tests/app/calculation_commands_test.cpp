@@ -197,7 +197,7 @@ void CalculationCommandsTest::tooWideValueStaysOnItsRow()
         QCOMPARE(block.layout()->lineCount(), 1);
     }
 
-    // Clear leaves no stray digit and the design font comes back.
+    // Clear leaves no stray digit and the form's font comes back.
     w.click(w->B_B_Cls);
     QCOMPARE(w.resultRows(), fixture::StartupResultRows);
     QCOMPARE(fixture::Window::count(w->Memo2), 11);

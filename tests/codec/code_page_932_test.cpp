@@ -73,8 +73,9 @@ TEST(BytePairs, DecodeAndEncodeBackToTheSameCharacter)
             const std::string pair = bytes(std::uint16_t(lead << 8 | trail));
             const cp932::Character c = cp932::decodeCharacter(pair);
             const bool validTrail = trail >= 0x40 && trail <= 0xFC && trail != 0x7F;
-            if (!validTrail)
+            if (!validTrail) {
                 EXPECT_EQ(c.length, 0u) << std::hex << lead << trail;
+            }
             if (c.length == 0)
                 continue;
             ASSERT_EQ(c.length, 2u);

@@ -86,8 +86,9 @@ TEST(Breakdown, PiecesOfOneAmountPayItExactly)
         Count paid = 0;
         for (std::size_t d = 0; d < pieces.size(); ++d) {
             paid += pieces[d] * Denominations[d];
-            if (d > 0)
+            if (d > 0) {
                 EXPECT_LE(std::abs(pieces[d]), MostPieces[d]) << amount;
+            }
             EXPECT_TRUE(pieces[d] == 0 || (pieces[d] < 0) == (amount < 0)) << amount;
         }
         EXPECT_EQ(paid, amount);
