@@ -17,6 +17,10 @@ for tool in Xvfb openbox xdotool xprop xwininfo; do
     fi
 done
 
+# xprop shows UTF-8 names as text only in a UTF-8 locale; a fresh machine
+# may have none set.
+export LC_ALL=C.UTF-8
+
 xvfb_screen=1280x1024x24
 source "$(dirname "$0")/../../tools/xvfb_window.sh"
 
