@@ -227,8 +227,8 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^ミトカ勘定
 size=$(xwininfo -id "$window" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd x)
 wine_major=$("$wine" --version 2>/dev/null | sed -n 's/^wine-\([0-9]*\).*/\1/p')
 if [ "$size" = "358x378" ] && [ "${wine_major:-0}" -ge 9 ]; then
-    # Wine 9 and later take the resolution from the display rather than
-    # from this setting, so the window is rightly left at 96 pixels per inch.
+    # Wine 9 and later (Debian 13's Wine 10) leave the window at 96 pixels
+    # per inch after this setting, so there it cannot show the scaling.
     echo "note: Wine $wine_major ignores the 120 pixels per inch setting; scaling not checked"
 else
     [ "$size" = "448x473" ] || fail "client size $size at 120 pixels per inch"
