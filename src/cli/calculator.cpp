@@ -49,15 +49,12 @@ public:
 
     void prefix(std::string_view bytes) override { mode_.start(bytes); }
 
+    // A whole row is its head followed at once by its end.
     void row(std::string_view bytes, std::string_view lineBreak) override
     {
-        const RowOutcome &outcome = decide(bytes);
-        if (!wantsRows_)
-            return;
-        mode_.beginRow(outcome);
-        if (!outcome.joined)
-            mode_.rowBytes(bytes);
-        mode_.endRow(lineBreak);
+        rowHead(bytes);
+        if (wantsRows_)
+            mode_.endRow(lineBreak);
     }
 
     void rowHead(std::string_view bytes) override
