@@ -12,36 +12,60 @@ void ResetTally(Tally &tally)
 
 namespace {
 
-// One step of the breakdown: pieces of the denomination at `Index`, then the
-// rest goes on to the next. The divisor is a constant, so each step compiles
-// to a multiplication instead of a division.
-template <std::size_t Index> void breakDown(Pieces &pieces, std::int64_t rest)
+// A digit's pieces in a pair of denominations five and one times a power of
+// ten: 0 to 4 pieces of the smaller, with one of the larger from 5 up.
+void breakDownDigit(Pieces &pieces, std::size_t fiveIndex, unsigned digit)
 {
-    constexpr std::int64_t face = Denominations[Index];
-    if constexpr (Index + 1 < Denominations.size()) {
-        pieces[Index] = rest / face;
-        breakDown<Index + 1>(pieces, rest % face);
-    } else {
-        pieces[Index] = rest;
-    }
+    const unsigned fives = digit >= 5 ? 1u : 0u;
+    pieces[fiveIndex] = fives;
+    pieces[fiveIndex + 1] = digit - 5 * fives;
+}
+
+// The breakdown of a magnitude. Below 10000 the greedy rule takes each
+// decimal digit on its own (5000 and 1000 for the thousands, and so on
+// down), so the four digits are found side by side instead of one division
+// after another.
+Pieces breakdownOfMagnitude(std::uint64_t magnitude)
+{
+    Pieces pieces;
+    const std::uint64_t tenThousands = magnitude / 10000;
+    const auto rest = static_cast<unsigned>(magnitude - tenThousands * 10000);
+    const unsigned hundreds = rest / 100;
+    const unsigned units = rest % 100;
+    pieces[0] = static_cast<Count>(tenThousands);
+    breakDownDigit(pieces, 1, hundreds / 10);
+    breakDownDigit(pieces, 3, hundreds % 10);
+    breakDownDigit(pieces, 5, units / 10);
+    breakDownDigit(pieces, 7, units % 10);
+    return pieces;
 }
 
 } // namespace
 
 Pieces breakdownOf(std::int64_t amount)
 {
-    // C++ division truncates toward zero and the remainder takes the sign of
-    // the dividend, which is the breakdown's rule for negative amounts.
-    Pieces pieces;
-    breakDown<0>(pieces, amount);
+    // Division truncates toward zero, so a negative amount gives the negated
+    // pieces of its absolute value.
+    if (amount >= 0)
+        return breakdownOfMagnitude(static_cast<std::uint64_t>(amount));
+    Pieces pieces = breakdownOfMagnitude(0 - static_cast<std::uint64_t>(amount));
+    for (Count &count : pieces)
+        count = -count;
     return pieces;
 }
 
 void AddBreakdown(Tally &tally, std::int64_t amount, Count times)
 {
-    const Pieces pieces = breakdownOf(amount);
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        tally.counters[i] += pieces[i] * times;
+    // The pieces of a negative amount are those of its absolute value, taken
+    // away instead of added.
+    const bool negative = amount < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
+    const Pieces pieces = breakdownOfMagnitude(magnitude);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const Count added = times == 1 ? pieces[i] : pieces[i] * times;
+        tally.counters[i] = negative ? tally.counters[i] - added : tally.counters[i] + added;
+    }
 }
 
 Count grandTotal(const Tally &tally)
