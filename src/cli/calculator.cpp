@@ -1,6 +1,7 @@
 #include "calculator.h"
 
 #include "byte_text.h"
+#include "byte_words.h"
 #include "code_page_932.h"
 #include "envelope_outputs.h"
 #include "input_source.h"
@@ -15,13 +16,9 @@ namespace {
 // Both passes read at most the first 20 code page 932 bytes of a row.
 constexpr std::size_t PassBytes = JoinTextCapacity;
 
-// A plain loop over a few bytes, quicker than a library search's call.
 bool holdsPlus(std::string_view bytes)
 {
-    bool found = false;
-    for (const char c : bytes)
-        found |= c == '+';
-    return found;
+    return words::holdsAny<words::ByteIs<'+'>>(bytes);
 }
 
 // False when a row surely is no amount line: its first byte other than a
@@ -92,7 +89,7 @@ private:
     std::string_view passBytes(std::string_view row)
     {
         const std::string_view head = row.substr(0, PassBytes);
-        if (encoding_ == Encoding::Cp932 || isAscii(head))
+        if (encoding_ == Encoding::Cp932 || words::isAscii(head))
             return head;
         if (!holdsPlus(row.substr(0, RowHandler::HeadBytes)) && !mayBeAmount(head))
             return {};

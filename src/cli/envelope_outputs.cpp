@@ -48,8 +48,9 @@ void CsvOutput::writeHeader()
     headerWritten_ = true;
     if (encoding_ == Encoding::Utf8)
         out_.append(csv::Utf8ByteOrderMark);
-    csv::appendHeader(out_.buffer());
-    out_.flushIfFull();
+    record_.clear();
+    csv::appendHeader(record_);
+    out_.append(record_);
 }
 
 void CsvOutput::start(std::string_view)
@@ -63,39 +64,43 @@ void CsvOutput::beginRow(const RowOutcome &row)
     counted_ = countedLine(row);
     if (!counted_)
         return;
-    csv::appendRecordStart(out_.buffer(), row.index + 1);
-    csv::appendQuotedStart(out_.buffer());
+    record_.clear();
+    csv::appendRecordStart(record_, row.index + 1);
+    csv::appendQuotedStart(record_);
     if (row.joined)
-        csv::appendQuotedPart(out_.buffer(), *row.joined);
-    out_.flushIfFull();
+        csv::appendQuotedPart(record_, *row.joined);
+    out_.append(record_);
 }
 
 void CsvOutput::rowBytes(std::string_view piece)
 {
     if (!counted_)
         return;
-    csv::appendQuotedPart(out_.buffer(), piece);
-    out_.flushIfFull();
+    record_.clear();
+    csv::appendQuotedPart(record_, piece);
+    out_.append(record_);
 }
 
 void CsvOutput::endRow(std::string_view)
 {
     if (!counted_)
         return;
-    csv::appendQuotedEnd(out_.buffer());
-    csv::appendRecordEnd(out_.buffer(), counted_->amount, counted_->multiplier);
+    record_.clear();
+    csv::appendQuotedEnd(record_);
+    csv::appendRecordEnd(record_, counted_->amount, counted_->multiplier);
+    out_.append(record_);
     envelopes_ += counted_->multiplier;
     counted_.reset();
-    out_.flushIfFull();
 }
 
 void CsvOutput::finish(const Tally &tally)
 {
     writeHeader();
-    csv::appendTotals(out_.buffer(),
+    record_.clear();
+    csv::appendTotals(record_,
                       encoding_ == Encoding::Utf8 ? csv::TotalLabelUtf8 : csv::TotalLabelCp932,
                       tally, envelopes_);
-    out_.flushIfFull();
+    out_.append(record_);
 }
 
 void SheetOutput::beginRow(const RowOutcome &row)

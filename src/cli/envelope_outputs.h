@@ -33,6 +33,7 @@ private:
     bool headerWritten_ = false;
     std::optional<AmountLine> counted_; // the row being written, when it counts
     Count envelopes_ = 0;
+    std::string record_; // the part of a record being written
 };
 
 // The printable sheet. Keeps what the page shows of each counted row: its

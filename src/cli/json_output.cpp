@@ -39,21 +39,26 @@ void JsonOutput::start(std::string_view)
 
 void JsonOutput::beginRow(const RowOutcome &row)
 {
-    std::string &out = out_.buffer();
     if (row.index > 0)
-        out += ',';
-    out += '"';
+        out_.append(',');
+    out_.append('"');
     if (row.joined)
-        out += *row.joined; // digits and a sign
+        out_.append(*row.joined); // digits and a sign
 }
 
 void JsonOutput::rowBytes(std::string_view piece)
 {
+    // Most rows need no escape: they go out as they are.
+    if (encoding_ == Encoding::Utf8 && !json::needsEscape(piece)) {
+        out_.append(piece);
+        return;
+    }
+    escaped_.clear();
     if (encoding_ == Encoding::Utf8)
-        json::appendEscaped(out_.buffer(), piece);
+        json::appendEscaped(escaped_, piece);
     else
-        json::appendEscapedCp932(out_.buffer(), piece);
-    out_.flushIfFull();
+        json::appendEscapedCp932(escaped_, piece);
+    out_.append(escaped_);
 }
 
 void JsonOutput::endRow(std::string_view)
@@ -63,15 +68,14 @@ void JsonOutput::endRow(std::string_view)
 
 void JsonOutput::finish(const Tally &tally)
 {
-    std::string &out = out_.buffer();
-    out += "],\"counts\":";
+    std::string out = "],\"counts\":";
     appendCounts(out, tally);
     out += ",\"column\":";
     appendColumn(out, tally);
     out += ",\"total\":";
     json::appendInteger(out, grandTotal(tally));
     out += "}\n";
-    out_.flushIfFull();
+    out_.append(out);
 }
 
 } // namespace mitoka::cli

@@ -5,6 +5,8 @@
 #include "output_stream.h"
 #include "text_encoding.h"
 
+#include <string>
+
 namespace mitoka::cli {
 
 // {"rows":[...],"counts":[...],"column":[...],"total":n} and a line feed:
@@ -26,6 +28,7 @@ public:
 private:
     OutputStream &out_;
     Encoding encoding_;
+    std::string escaped_; // a row's escaped text, when it needs escapes
 };
 
 } // namespace mitoka::cli

@@ -1,10 +1,10 @@
 #include "json_writer.h"
 
 #include "byte_text.h"
+#include "byte_words.h"
 #include "code_page_932.h"
 
 #include <cstdint>
-#include <cstring>
 
 namespace mitoka::cli::json {
 namespace {
@@ -21,7 +21,7 @@ void appendUnicodeEscape(std::string &out, char16_t unit)
     out.append(escape, sizeof escape);
 }
 
-bool needsEscape(char c)
+bool isEscaped(char c)
 {
     return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
 }
@@ -52,7 +52,7 @@ void appendAscii(std::string &out, char c)
         out += "\\t";
         return;
     default:
-        if (needsEscape(c))
+        if (isEscaped(c))
             appendUnicodeEscape(out, static_cast<char16_t>(c));
         else
             out += c;
@@ -63,45 +63,44 @@ void appendAscii(std::string &out, char c)
 
 namespace {
 
-constexpr std::uint64_t EveryByte(std::uint8_t byte)
-{
-    return 0x0101010101010101u * byte;
-}
-
-// True when one of the eight bytes of `word` may need an escape: a control
-// character, a quote or a backslash. (Bytes from 80 up may give a false
-// alarm, which the byte-wise check then clears.)
-bool mayNeedEscape(std::uint64_t word)
-{
-    const auto hasZero = [](std::uint64_t w) {
-        return ((w - EveryByte(0x01)) & ~w & EveryByte(0x80)) != 0;
-    };
-    const bool control = ((word - EveryByte(0x20)) & ~word & EveryByte(0x80)) != 0;
-    return control || hasZero(word ^ EveryByte('"')) || hasZero(word ^ EveryByte('\\'));
-}
+// The bytes that need an escape inside a string: control characters, the
+// quote and the backslash.
+struct EscapedByte {
+    static bool byte(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
+    static std::uint64_t word(std::uint64_t w)
+    {
+        return words::bytesBelow(w, 0x20) | words::bytesEqual(w, '"') | words::bytesEqual(w, '\\');
+    }
+#ifdef MITOKA_HAS_SSE2
+    static __m128i vector(__m128i v)
+    {
+        // Bytes up to 1F are those that the unsigned minimum with 1F leaves alone.
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
+        return _mm_or_si128(control,
+                            _mm_or_si128(words::vectorEqual(v, '"'), words::vectorEqual(v, '\\')));
+    }
+#endif
+};
 
 } // namespace
 
 void appendEscaped(std::string &out, std::string_view utf8)
 {
     // Copies the runs between characters to escape whole; the bytes of a
-    // multi-byte character never need an escape.
-    auto run = utf8.begin();
-    auto it = utf8.begin();
-    for (; utf8.end() - it >= 8; it += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, &*it, sizeof word);
-        if (mayNeedEscape(word))
-            break;
+    // multi-byte character never need an escape. Most rows have none.
+    while (!utf8.empty()) {
+        const std::size_t escaped = words::findFirst<EscapedByte>(utf8);
+        out.append(utf8.substr(0, escaped));
+        if (escaped == utf8.size())
+            return;
+        appendAscii(out, utf8[escaped]);
+        utf8.remove_prefix(escaped + 1);
     }
-    for (; it != utf8.end(); ++it) {
-        if (needsEscape(*it)) {
-            out.append(run, it);
-            appendAscii(out, *it);
-            run = it + 1;
-        }
-    }
-    out.append(run, utf8.end());
+}
+
+bool needsEscape(std::string_view utf8)
+{
+    return words::holdsAny<EscapedByte>(utf8);
 }
 
 void appendString(std::string &out, std::string_view utf8)

@@ -13,6 +13,8 @@ namespace mitoka::cli::json {
 void appendString(std::string &out, std::string_view utf8);
 // The same without the quotes, for a string written piece by piece.
 void appendEscaped(std::string &out, std::string_view utf8);
+// True when appendEscaped() would change `utf8`.
+bool needsEscape(std::string_view utf8);
 
 // A string from UTF-16 text, in ASCII alone: every character beyond ASCII is
 // written as a \u escape (two for one beyond U+FFFF, a surrogate pair).

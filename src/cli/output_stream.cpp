@@ -1,7 +1,7 @@
 #include "output_stream.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstring>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -10,27 +10,38 @@
 
 namespace mitoka::cli {
 
-OutputStream::OutputStream(std::FILE *file) : file_(file)
+OutputStream::OutputStream(std::FILE *file)
+    : file_(file), data_(std::make_unique<char[]>(FlushSize + ShortPiece))
 {
 #ifdef _WIN32
     if (file_)
         _setmode(_fileno(file_), _O_BINARY);
 #endif
-    buffer_.reserve(FlushSize + 256);
+}
+
+void OutputStream::appendLong(std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const std::size_t part = std::min(bytes.size(), FlushSize - size_);
+        std::memcpy(data_.get() + size_, bytes.data(), part);
+        size_ += part;
+        bytes.remove_prefix(part);
+        if (size_ >= FlushSize)
+            flushBuffer();
+    }
 }
 
 void OutputStream::flushBuffer()
 {
-    if (file_ && !error_ && !buffer_.empty()) {
+    if (file_ && !error_ && size_ > 0) {
         errno = 0;
-        if (std::fwrite(buffer_.data(), 1, buffer_.size(), file_) != buffer_.size() ||
-            std::fflush(file_) != 0) {
+        if (std::fwrite(data_.get(), 1, size_, file_) != size_ || std::fflush(file_) != 0) {
             const int errorNumber = errno;
             error_ = std::string("Cannot write to standard output") +
                      (errorNumber ? std::string(": ") + std::strerror(errorNumber) : ".");
         }
     }
-    buffer_.clear();
+    size_ = 0;
 }
 
 bool OutputStream::flush()

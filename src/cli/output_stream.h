@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,23 +18,23 @@ public:
     // Writes to `file`; a null file takes everything and writes nothing.
     explicit OutputStream(std::FILE *file = stdout);
 
+    // Most pieces are a few bytes (a row, a quote): they are copied inline,
+    // with no library call, straight into the buffer.
     void append(std::string_view bytes)
     {
-        buffer_.append(bytes);
-        if (buffer_.size() >= FlushSize)
+        if (bytes.size() > ShortPiece) {
+            appendLong(bytes);
+            return;
+        }
+        copyShort(data_.get() + size_, bytes);
+        size_ += bytes.size();
+        if (size_ >= FlushSize)
             flushBuffer();
     }
     void append(char byte)
     {
-        buffer_ += byte;
-        if (buffer_.size() >= FlushSize)
-            flushBuffer();
-    }
-    // The buffer to append to directly; call flushIfFull() afterwards.
-    std::string &buffer() { return buffer_; }
-    void flushIfFull()
-    {
-        if (buffer_.size() >= FlushSize)
+        data_[size_++] = byte;
+        if (size_ >= FlushSize)
             flushBuffer();
     }
 
@@ -41,15 +44,47 @@ public:
     const std::optional<std::string> &error() const { return error_; }
     // Drops what is buffered and not yet written: after an error in the
     // input nothing more reaches the output.
-    void discard() { buffer_.clear(); }
+    void discard() { size_ = 0; }
 
 private:
+    // The buffer is written out once it holds this much; a short piece
+    // always fits after that mark, so it needs no check of its own.
     static constexpr std::size_t FlushSize = 64 * 1024;
+    static constexpr std::size_t ShortPiece = 256;
 
+    // Copies up to ShortPiece bytes: overlapping words where they cover the
+    // piece, a library copy for the longer ones.
+    static void copyShort(char *to, std::string_view bytes)
+    {
+        const char *from = bytes.data();
+        const std::size_t size = bytes.size();
+        if (size >= 16) {
+            std::memcpy(to, from, size);
+        } else if (size >= 8) {
+            copyWord<std::uint64_t>(to, from);
+            copyWord<std::uint64_t>(to + size - 8, from + size - 8);
+        } else if (size >= 4) {
+            copyWord<std::uint32_t>(to, from);
+            copyWord<std::uint32_t>(to + size - 4, from + size - 4);
+        } else if (size > 0) {
+            to[0] = from[0];
+            to[size / 2] = from[size / 2];
+            to[size - 1] = from[size - 1];
+        }
+    }
+    template <typename Word> static void copyWord(char *to, const char *from)
+    {
+        Word word;
+        std::memcpy(&word, from, sizeof word);
+        std::memcpy(to, &word, sizeof word);
+    }
+
+    void appendLong(std::string_view bytes);
     void flushBuffer();
 
     std::FILE *file_;
-    std::string buffer_;
+    std::unique_ptr<char[]> data_;
+    std::size_t size_ = 0;
     std::optional<std::string> error_;
 };
 

@@ -21,17 +21,6 @@ constexpr std::string_view firstBytes(std::string_view text, std::size_t capacit
     return text.substr(0, capacity);
 }
 
-// True when every byte is below 80: the same text in code page 932, UTF-8
-// and Latin-1.
-constexpr bool isAscii(std::string_view text)
-{
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) >= 0x80)
-            return false;
-    }
-    return true;
-}
-
 // Removes every space (0x20 and nothing else) from `text`.
 void deleteSpaces(std::string &text);
 
@@ -41,9 +30,11 @@ template <std::size_t Capacity> class SpacelessText {
 public:
     explicit SpacelessText(std::string_view row)
     {
+        // Every byte is stored and only a byte other than a space advances
+        // the end: no branch per byte.
         for (const char c : firstBytes(row, Capacity)) {
-            if (c != ' ')
-                bytes_[size_++] = c;
+            bytes_[size_] = c;
+            size_ += c != ' ' ? 1 : 0;
         }
     }
     std::string_view view() const { return {bytes_, size_}; }

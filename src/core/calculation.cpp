@@ -79,23 +79,20 @@ Count grandTotal(const Tally &tally)
 std::optional<AmountLine> readAmountLine(std::string_view row)
 {
     const SpacelessText<TallyTextCapacity> working(row);
+    const std::string_view text = working.view();
 
-    std::string_view amountText = working.view();
-    std::string_view multiplierText = "1";
     // A loop, not a library search: the text is at most ten bytes.
-    for (std::size_t star = 0; star < amountText.size(); ++star) {
-        if (amountText[star] == '*') {
-            multiplierText = amountText.substr(star + 1);
-            amountText = amountText.substr(0, star);
-            break;
-        }
-    }
+    std::size_t star = 0;
+    while (star < text.size() && text[star] != '*')
+        ++star;
 
-    const IntegerReading amount = readInteger(amountText);
+    const IntegerReading amount = readInteger(text.substr(0, star));
     if (!amount.readWhole())
         return std::nullopt;
+    if (star == text.size())
+        return AmountLine{amount.value, 1};
     // The multiplier counts with its partial value: "3人" is 3, "2.5" is 2.
-    return AmountLine{amount.value, readInteger(multiplierText).value};
+    return AmountLine{amount.value, readInteger(text.substr(star + 1)).value};
 }
 
 void addAmountLine(Tally &tally, const std::optional<AmountLine> &line)

@@ -63,8 +63,11 @@ IntegerReading readInteger(std::string_view text)
 {
     if (text.empty())
         return {0, 1};
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos)
+    // A loop, not a library search: the texts are a few bytes long.
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    if (i == text.size())
         return {0, text.size() + 1};
 
     const char first = text[i];

@@ -1,41 +1,36 @@
 #include "row_breaks.h"
 
-#include <bit>
+#include "byte_words.h"
+
 #include <cstdint>
-#include <cstring>
 
 namespace mitoka {
 namespace {
 
-constexpr std::uint64_t EveryByte(std::uint8_t byte)
-{
-    return 0x0101010101010101u * byte;
-}
-
-// 80 in each byte of `word` that is zero, 00 in every other byte (exact:
-// no carry from one byte into the next).
-constexpr std::uint64_t zeroBytes(std::uint64_t word)
-{
-    constexpr std::uint64_t Low7 = EveryByte(0x7F);
-    return ~(((word & Low7) + Low7) | word | Low7);
-}
-
-// 80 in each byte of `word` that may start a break: LF, CR, or in UTF-8 the
-// first byte of U+2028 and U+2029, E2.
-template <ByteEncoding Encoding> std::uint64_t breakCandidates(std::uint64_t word)
-{
-    std::uint64_t candidates =
-        zeroBytes(word ^ EveryByte('\n')) | zeroBytes(word ^ EveryByte('\r'));
-    if constexpr (Encoding == ByteEncoding::Utf8)
-        candidates |= zeroBytes(word ^ EveryByte(0xE2));
-    return candidates;
-}
-
-// The index within a little-endian word of its first candidate byte.
-unsigned firstCandidate(std::uint64_t candidates)
-{
-    return static_cast<unsigned>(std::countr_zero(candidates)) / 8;
-}
+// The bytes that may start a break: LF, CR, and in UTF-8 the first byte of
+// U+2028 and U+2029, E2.
+template <ByteEncoding Encoding> struct BreakStart {
+    static bool byte(unsigned char c)
+    {
+        return c == '\n' || c == '\r' || (Encoding == ByteEncoding::Utf8 && c == 0xE2);
+    }
+    static std::uint64_t word(std::uint64_t w)
+    {
+        std::uint64_t marks = words::bytesEqual(w, '\n') | words::bytesEqual(w, '\r');
+        if constexpr (Encoding == ByteEncoding::Utf8)
+            marks |= words::bytesEqual(w, 0xE2);
+        return marks;
+    }
+#ifdef MITOKA_HAS_SSE2
+    static __m128i vector(__m128i v)
+    {
+        __m128i marks = _mm_or_si128(words::vectorEqual(v, '\n'), words::vectorEqual(v, '\r'));
+        if constexpr (Encoding == ByteEncoding::Utf8)
+            marks = _mm_or_si128(marks, words::vectorEqual(v, '\xE2'));
+        return marks;
+    }
+#endif
+};
 
 enum class Decision { NoBreak, Break, Undecided };
 
@@ -86,25 +81,11 @@ template <ByteEncoding Encoding> RowBreak findInBytes(std::string_view bytes, bo
 {
     const auto *text = reinterpret_cast<const unsigned char *>(bytes.data());
     const std::size_t size = bytes.size();
-    std::size_t i = 0;
-    // Eight bytes at a time, going straight to each byte that may start a
-    // break. (The words are read in little-endian order.)
-    if constexpr (std::endian::native == std::endian::little) {
-        for (; i + 8 <= size; i += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, text + i, sizeof word);
-            for (std::uint64_t candidates = breakCandidates<Encoding>(word); candidates != 0;
-                 candidates &= candidates - 1) {
-                const std::size_t at = i + firstCandidate(candidates);
-                const Candidate candidate = candidateAt<Encoding>(text, size, at, moreFollows);
-                if (candidate.decision == Decision::Break)
-                    return {at, candidate.length};
-                if (candidate.decision == Decision::Undecided)
-                    return {at, 0};
-            }
-        }
-    }
-    for (; i < size; ++i) {
+    // Straight to each byte that may start a break, many bytes at a time.
+    for (std::size_t i = 0; i < size; ++i) {
+        i += words::findFirst<BreakStart<Encoding>>(bytes.substr(i));
+        if (i == size)
+            break;
         const Candidate candidate = candidateAt<Encoding>(text, size, i, moreFollows);
         if (candidate.decision == Decision::Break)
             return {i, candidate.length};
