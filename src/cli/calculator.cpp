@@ -46,12 +46,11 @@ public:
 
     void prefix(std::string_view bytes) override { mode_.start(bytes); }
 
-    // A whole row is its head followed at once by its end.
     void row(std::string_view bytes, std::string_view lineBreak) override
     {
-        rowHead(bytes);
+        const RowOutcome &outcome = decide(bytes);
         if (wantsRows_)
-            mode_.endRow(lineBreak);
+            mode_.wholeRow(outcome, bytes, lineBreak);
     }
 
     void rowHead(std::string_view bytes) override

@@ -66,6 +66,14 @@ void JsonOutput::endRow(std::string_view)
     out_.append('"');
 }
 
+void JsonOutput::wholeRow(const RowOutcome &row, std::string_view bytes, std::string_view)
+{
+    beginRow(row);
+    if (!row.joined)
+        rowBytes(bytes);
+    out_.append('"');
+}
+
 void JsonOutput::finish(const Tally &tally)
 {
     std::string out = "],\"counts\":";

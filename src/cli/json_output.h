@@ -23,6 +23,8 @@ public:
     void beginRow(const RowOutcome &row) override;
     void rowBytes(std::string_view piece) override;
     void endRow(std::string_view lineBreak) override;
+    void wholeRow(const RowOutcome &row, std::string_view bytes,
+                  std::string_view lineBreak) override;
     void finish(const Tally &tally) override;
 
 private:

@@ -37,6 +37,15 @@ public:
     virtual void rowBytes(std::string_view piece) { static_cast<void>(piece); }
     virtual void endRow(std::string_view lineBreak) { static_cast<void>(lineBreak); }
 
+    // A row read whole, in one call instead of three: what most rows are.
+    virtual void wholeRow(const RowOutcome &row, std::string_view bytes, std::string_view lineBreak)
+    {
+        beginRow(row);
+        if (!row.joined)
+            rowBytes(bytes);
+        endRow(lineBreak);
+    }
+
     // After the last row: the tally of all rows.
     virtual void finish(const Tally &tally) = 0;
 

@@ -33,6 +33,12 @@ public:
     }
     void rowBytes(std::string_view piece) override { out_.append(piece); }
     void endRow(std::string_view lineBreak) override { out_.append(lineBreak); }
+    void wholeRow(const RowOutcome &row, std::string_view bytes,
+                  std::string_view lineBreak) override
+    {
+        out_.append(row.joined ? *row.joined : bytes);
+        out_.append(lineBreak);
+    }
     void finish(const Tally &) override {}
 
 private:

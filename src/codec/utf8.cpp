@@ -1,7 +1,6 @@
 #include "utf8.h"
 
-#include <cstdint>
-#include <cstring>
+#include "byte_words.h"
 
 namespace mitoka::utf8 {
 namespace {
@@ -47,29 +46,27 @@ std::size_t findInvalid(std::string_view bytes)
     const auto *text = reinterpret_cast<const unsigned char *>(bytes.data());
     const std::size_t size = bytes.size();
     std::size_t i = 0;
-    while (i < size) {
-        // ASCII, the usual case, eight bytes at a time.
-        if (i + 8 <= size) {
-            std::uint64_t word;
-            std::memcpy(&word, text + i, sizeof word);
-            if ((word & 0x8080808080808080u) == 0) {
-                i += 8;
+    for (;;) {
+        // ASCII, the usual case, many bytes at a time.
+        i += words::findFirst<words::HighByte>(bytes.substr(i));
+        if (i == size)
+            return std::string_view::npos;
+        // Then the characters beyond ASCII, up to the next ASCII byte.
+        while (i < size && text[i] >= 0x80) {
+            // Three bytes, the length of every kana and kanji, with a lead
+            // byte that allows any continuation bytes (E1 to EC, EE, EF).
+            const unsigned lead = text[i];
+            if (lead >= 0xE1 && lead <= 0xEF && lead != 0xED && i + 3 <= size &&
+                isContinuation(text[i + 1]) && isContinuation(text[i + 2])) {
+                i += 3;
                 continue;
             }
+            const std::size_t length = validLength(text, size, i);
+            if (length == 0)
+                return i;
+            i += length;
         }
-        // Three bytes, the length of every kana and kanji, with a lead byte
-        // that allows any continuation bytes (E1 to EC, EE, EF).
-        if (i + 3 <= size && text[i] >= 0xE1 && text[i] != 0xED && text[i] <= 0xEF &&
-            isContinuation(text[i + 1]) && isContinuation(text[i + 2])) {
-            i += 3;
-            continue;
-        }
-        const std::size_t length = validLength(text, size, i);
-        if (length == 0)
-            return i;
-        i += length;
     }
-    return std::string_view::npos;
 }
 
 CodePoint decodeAt(std::string_view valid, std::size_t i)

@@ -2,6 +2,8 @@
 // counts bytes; a double-byte character counts 2 and may be split by a cut.
 #pragma once
 
+#include "byte_words.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,20 +30,28 @@ void deleteSpaces(std::string &text);
 // of a row, then every space deleted.
 template <std::size_t Capacity> class SpacelessText {
 public:
-    explicit SpacelessText(std::string_view row)
+    explicit SpacelessText(std::string_view row) : view_(firstBytes(row, Capacity))
     {
+        // Most rows have no space there: the view stays on the row itself.
+        if (!words::holdsAny<words::ByteIs<' '>>(view_))
+            return;
         // Every byte is stored and only a byte other than a space advances
         // the end: no branch per byte.
-        for (const char c : firstBytes(row, Capacity)) {
-            bytes_[size_] = c;
-            size_ += c != ' ' ? 1 : 0;
+        std::size_t size = 0;
+        for (const char c : view_) {
+            bytes_[size] = c;
+            size += c != ' ' ? 1 : 0;
         }
+        view_ = std::string_view(bytes_, size);
     }
-    std::string_view view() const { return {bytes_, size_}; }
+    SpacelessText(const SpacelessText &) = delete;
+    SpacelessText &operator=(const SpacelessText &) = delete;
+
+    std::string_view view() const { return view_; }
 
 private:
+    std::string_view view_;
     char bytes_[Capacity];
-    std::size_t size_ = 0;
 };
 
 // The decimal text of an integer: an optional "-", then digits without

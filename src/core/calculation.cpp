@@ -62,8 +62,13 @@ void AddBreakdown(Tally &tally, std::int64_t amount, Count times)
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
     const Pieces pieces = breakdownOfMagnitude(magnitude);
+    if (!negative && times == 1) { // most rows
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            tally.counters[i] += pieces[i];
+        return;
+    }
     for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Count added = times == 1 ? pieces[i] : pieces[i] * times;
+        const Count added = pieces[i] * times;
         tally.counters[i] = negative ? tally.counters[i] - added : tally.counters[i] + added;
     }
 }

@@ -82,7 +82,10 @@ template <ByteEncoding Encoding> RowBreak findInBytes(std::string_view bytes, bo
     const auto *text = reinterpret_cast<const unsigned char *>(bytes.data());
     const std::size_t size = bytes.size();
     // Straight to each byte that may start a break, many bytes at a time.
-    for (std::size_t i = 0; i < size; ++i) {
+    std::size_t i = words::findFirst<BreakStart<Encoding>>(bytes);
+    if (i < size && text[i] == '\n') // most rows
+        return {i, 1};
+    for (; i < size; ++i) {
         i += words::findFirst<BreakStart<Encoding>>(bytes.substr(i));
         if (i == size)
             break;
