@@ -12,32 +12,58 @@ void ResetTally(Tally &tally)
 
 namespace {
 
-// A digit's pieces in a pair of denominations five and one times a power of
-// ten: 0 to 4 pieces of the smaller, with one of the larger from 5 up.
-void breakDownDigit(Pieces &pieces, std::size_t fiveIndex, unsigned digit)
+// Below 10000 the greedy breakdown takes each decimal digit on its own: the
+// thousands give the 5000 and 1000 pieces, the hundreds 500 and 100, and so
+// on, one of the larger from a digit of 5 up and the rest in the smaller.
+// So the pieces of two digits, 0 to 99, are four counts, kept one per byte:
+// the larger and smaller pieces of the tens digit, then of the units digit.
+constexpr std::array<std::uint32_t, 100> makeTwoDigitPieces()
 {
-    const unsigned fives = digit >= 5 ? 1u : 0u;
-    pieces[fiveIndex] = fives;
-    pieces[fiveIndex + 1] = digit - 5 * fives;
+    std::array<std::uint32_t, 100> table{};
+    for (unsigned value = 0; value < 100; ++value) {
+        const unsigned digits[2] = {value / 10, value % 10};
+        for (unsigned k = 0; k < 2; ++k) {
+            const unsigned larger = digits[k] >= 5 ? 1 : 0;
+            const unsigned smaller = digits[k] - 5 * larger;
+            table[value] |= larger << (16 * k) | smaller << (16 * k + 8);
+        }
+    }
+    return table;
+}
+constexpr std::array<std::uint32_t, 100> TwoDigitPieces = makeTwoDigitPieces();
+
+// One count of a packed entry of TwoDigitPieces.
+constexpr Count countAt(std::uint32_t packed, unsigned k)
+{
+    return static_cast<Count>((packed >> (8 * k)) & 0xFF);
 }
 
-// The breakdown of a magnitude. Below 10000 the greedy rule takes each
-// decimal digit on its own (5000 and 1000 for the thousands, and so on
-// down), so the four digits are found side by side instead of one division
-// after another.
-Pieces breakdownOfMagnitude(std::uint64_t magnitude)
+// The breakdown of a magnitude: the 10000 notes, then the table entries
+// for the rest's hundreds (5000 down to 100) and its last two digits (50
+// down to 1). A table lookup instead of a chain of divisions, and no array
+// in memory between the steps.
+struct MagnitudePieces {
+    std::uint64_t tenThousands;
+    std::uint32_t hundreds;
+    std::uint32_t units;
+
+    explicit MagnitudePieces(std::uint64_t magnitude) : tenThousands(magnitude / 10000)
+    {
+        const auto rest = static_cast<unsigned>(magnitude - tenThousands * 10000);
+        hundreds = TwoDigitPieces[rest / 100];
+        units = TwoDigitPieces[rest % 100];
+    }
+    Count at(std::size_t i) const
+    {
+        if (i == 0)
+            return static_cast<Count>(tenThousands);
+        return i <= 4 ? countAt(hundreds, unsigned(i - 1)) : countAt(units, unsigned(i - 5));
+    }
+};
+
+std::uint64_t magnitudeOf(std::int64_t amount)
 {
-    Pieces pieces;
-    const std::uint64_t tenThousands = magnitude / 10000;
-    const auto rest = static_cast<unsigned>(magnitude - tenThousands * 10000);
-    const unsigned hundreds = rest / 100;
-    const unsigned units = rest % 100;
-    pieces[0] = static_cast<Count>(tenThousands);
-    breakDownDigit(pieces, 1, hundreds / 10);
-    breakDownDigit(pieces, 3, hundreds % 10);
-    breakDownDigit(pieces, 5, units / 10);
-    breakDownDigit(pieces, 7, units % 10);
-    return pieces;
+    return amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
 }
 
 } // namespace
@@ -46,30 +72,26 @@ Pieces breakdownOf(std::int64_t amount)
 {
     // Division truncates toward zero, so a negative amount gives the negated
     // pieces of its absolute value.
-    if (amount >= 0)
-        return breakdownOfMagnitude(static_cast<std::uint64_t>(amount));
-    Pieces pieces = breakdownOfMagnitude(0 - static_cast<std::uint64_t>(amount));
-    for (Count &count : pieces)
-        count = -count;
+    const MagnitudePieces magnitude(magnitudeOf(amount));
+    Pieces pieces;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        pieces[i] = amount < 0 ? -magnitude.at(i) : magnitude.at(i);
     return pieces;
 }
 
 void AddBreakdown(Tally &tally, std::int64_t amount, Count times)
 {
-    // The pieces of a negative amount are those of its absolute value, taken
-    // away instead of added.
-    const bool negative = amount < 0;
-    const std::uint64_t magnitude =
-        negative ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
-    const Pieces pieces = breakdownOfMagnitude(magnitude);
-    if (!negative && times == 1) { // most rows
-        for (std::size_t i = 0; i < pieces.size(); ++i)
-            tally.counters[i] += pieces[i];
+    const MagnitudePieces magnitude(magnitudeOf(amount));
+    if (amount >= 0 && times == 1) { // most rows
+        for (std::size_t i = 0; i < Denominations.size(); ++i)
+            tally.counters[i] += magnitude.at(i);
         return;
     }
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Count added = pieces[i] * times;
-        tally.counters[i] = negative ? tally.counters[i] - added : tally.counters[i] + added;
+    // The pieces of a negative amount are those of its absolute value,
+    // taken away instead of added.
+    for (std::size_t i = 0; i < Denominations.size(); ++i) {
+        const Count added = magnitude.at(i) * times;
+        tally.counters[i] = amount < 0 ? tally.counters[i] - added : tally.counters[i] + added;
     }
 }
 
