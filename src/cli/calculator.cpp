@@ -48,18 +48,18 @@ public:
 
     void row(std::string_view bytes, std::string_view lineBreak) override
     {
-        const RowOutcome &outcome = decide(bytes);
+        const RowOutcome outcome = decide(bytes);
         if (wantsRows_)
             mode_.wholeRow(outcome, bytes, lineBreak);
     }
 
     void rowHead(std::string_view bytes) override
     {
-        const RowOutcome &outcome = decide(bytes);
+        outcome_ = decide(bytes);
         if (!wantsRows_)
             return;
-        mode_.beginRow(outcome);
-        if (!outcome.joined)
+        mode_.beginRow(outcome_);
+        if (!outcome_.joined)
             mode_.rowBytes(bytes);
     }
 
@@ -96,25 +96,30 @@ private:
         return converted_;
     }
 
-    const RowOutcome &decide(std::string_view row)
+    // Both passes on one row. The outcome is built where it is returned,
+    // so that the amount line is written once, straight into it.
+    RowOutcome decide(std::string_view row)
     {
         const std::string_view bytes = passBytes(row);
-        outcome_.joined.reset();
+        std::optional<std::string_view> joined;
         // The join pass: only a row with a "+" among its first 20 bytes.
         if (holdsPlus(bytes)) {
             if (auto sum = joinedRow(bytes)) {
                 joined_ = std::move(*sum);
-                outcome_.joined = joined_;
+                joined = joined_;
             }
         }
         // The amount pass reads the row as the join pass left it.
-        const std::string_view amountRow = outcome_.joined ? *outcome_.joined : bytes;
-        outcome_.amountLine.reset();
-        if (mayBeAmount(amountRow))
-            outcome_.amountLine = readAmountLine(amountRow);
-        addAmountLine(tally_, outcome_.amountLine);
-        outcome_.index = rowIndex_++;
-        return outcome_;
+        RowOutcome outcome{rowIndex_++, joined, amountLineOf(joined ? *joined : bytes)};
+        addAmountLine(tally_, outcome.amountLine);
+        return outcome;
+    }
+
+    static std::optional<AmountLine> amountLineOf(std::string_view row)
+    {
+        if (!mayBeAmount(row))
+            return std::nullopt;
+        return readAmountLine(row);
     }
 
     Encoding encoding_;
@@ -123,7 +128,7 @@ private:
     bool wantsRows_;
     Tally tally_;
     std::size_t rowIndex_ = 0;
-    RowOutcome outcome_;
+    RowOutcome outcome_; // the long row being read
     std::string converted_;
     std::string joined_;
 };
