@@ -1,6 +1,7 @@
 #include "calculation.h"
 
 #include "byte_text.h"
+#include "byte_words.h"
 #include "integer_text.h"
 
 namespace mitoka {
@@ -103,11 +104,17 @@ Count grandTotal(const Tally &tally)
     return total;
 }
 
-std::optional<AmountLine> readAmountLine(std::string_view row)
-{
-    const SpacelessText<TallyTextCapacity> working(row);
-    const std::string_view text = working.view();
+namespace {
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The amount line of a working text by the rule: split at the first "*",
+// the amount read whole, the multiplier with its partial value.
+std::optional<AmountLine> splitAmountLine(std::string_view text)
+{
     // A loop, not a library search: the text is at most ten bytes.
     std::size_t star = 0;
     while (star < text.size() && text[star] != '*')
@@ -120,6 +127,31 @@ std::optional<AmountLine> readAmountLine(std::string_view row)
         return AmountLine{amount.value, 1};
     // The multiplier counts with its partial value: "3人" is 3, "2.5" is 2.
     return AmountLine{amount.value, readInteger(text.substr(star + 1)).value};
+}
+
+} // namespace
+
+std::optional<AmountLine> readAmountLine(std::string_view row)
+{
+    const std::string_view head = firstBytes(row, TallyTextCapacity);
+    // Most amount rows are one to nine digits, alone or before a "*": their
+    // value is read in the same loop that finds where they end, and cannot
+    // pass the 32-bit range. Everything else takes the rule step by step.
+    std::int64_t value = 0;
+    std::size_t digits = 0;
+    while (digits < head.size() && isDigit(head[digits])) {
+        value = value * 10 + (head[digits] - '0');
+        ++digits;
+    }
+    if (digits > 0 && digits <= 9) {
+        if (digits == head.size())
+            return AmountLine{value, 1};
+        const std::string_view multiplier = head.substr(digits + 1);
+        if (head[digits] == '*' && !words::holdsAny<words::ByteIs<' '>>(multiplier))
+            return AmountLine{value, readInteger(multiplier).value};
+    }
+    const SpacelessText<TallyTextCapacity> working(row);
+    return splitAmountLine(working.view());
 }
 
 void addAmountLine(Tally &tally, const std::optional<AmountLine> &line)

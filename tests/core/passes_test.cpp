@@ -1,10 +1,14 @@
 // The amount pass, the join pass and the Calculate command over rows of
 // code page 932 bytes.
+#include "byte_text.h"
 #include "calculation.h"
+#include "integer_text.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -198,3 +202,64 @@ TEST(Passes, AmountPassAddsToTheTallyItIsGivenAndWritesNoRow)
 }
 
 } // namespace
+
+namespace {
+
+using namespace mitoka;
+
+// The amount pass's reading of a row, step by step as the rule says: the
+// first ten bytes, every space deleted, split at the first "*", the amount
+// read whole, the multiplier with its partial value.
+std::optional<AmountLine> amountLineByTheRule(std::string_view row)
+{
+    std::string text(row.substr(0, TallyTextCapacity));
+    deleteSpaces(text);
+    const std::size_t star = text.find('*');
+    const IntegerReading amount = readInteger(std::string_view(text).substr(0, star));
+    if (!amount.readWhole())
+        return std::nullopt;
+    if (star == std::string::npos)
+        return AmountLine{amount.value, 1};
+    return AmountLine{amount.value, readInteger(std::string_view(text).substr(star + 1)).value};
+}
+
+} // namespace
+
+// Every row of up to five bytes from an alphabet of the bytes that matter
+// (digits, space, "*", signs, hexadecimal marks, a lead byte, a letter),
+// and longer rows at random: readAmountLine, with its quick way for plain
+// digits, reads each one as the rule does.
+TEST(AmountLine, ReadsEveryRowAsTheRuleDoes)
+{
+    constexpr std::string_view Alphabet = "190 *x$-\x89"
+                                          "a";
+    std::string row;
+    const auto check = [&] {
+        ASSERT_EQ(readAmountLine(row), amountLineByTheRule(row)) << '"' << row << '"';
+    };
+    std::function<void(std::size_t)> every = [&](std::size_t left) {
+        check();
+        if (left == 0)
+            return;
+        for (const char c : Alphabet) {
+            row.push_back(c);
+            every(left - 1);
+            row.pop_back();
+        }
+    };
+    every(5);
+
+    std::mt19937 random(7);
+    constexpr std::string_view Digits = "0123456789";
+    for (int i = 0; i < 200000; ++i) {
+        row.clear();
+        const std::size_t length = random() % 16;
+        for (std::size_t k = 0; k < length; ++k) {
+            // Mostly digits, so that long runs of them come up.
+            const bool digit = random() % 4 != 0;
+            row.push_back(digit ? Digits[random() % Digits.size()]
+                                : Alphabet[random() % Alphabet.size()]);
+        }
+        check();
+    }
+}
