@@ -61,29 +61,6 @@ void appendAscii(std::string &out, char c)
 
 } // namespace
 
-namespace {
-
-// The bytes that need an escape inside a string: control characters, the
-// quote and the backslash.
-struct EscapedByte {
-    static bool byte(unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; }
-    static std::uint64_t word(std::uint64_t w)
-    {
-        return words::bytesBelow(w, 0x20) | words::bytesEqual(w, '"') | words::bytesEqual(w, '\\');
-    }
-#ifdef MITOKA_HAS_SSE2
-    static __m128i vector(__m128i v)
-    {
-        // Bytes up to 1F are those that the unsigned minimum with 1F leaves alone.
-        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(0x1F)), v);
-        return _mm_or_si128(control,
-                            _mm_or_si128(words::vectorEqual(v, '"'), words::vectorEqual(v, '\\')));
-    }
-#endif
-};
-
-} // namespace
-
 void appendEscaped(std::string &out, std::string_view utf8)
 {
     // Copies the runs between characters to escape whole; the bytes of a
@@ -96,11 +73,6 @@ void appendEscaped(std::string &out, std::string_view utf8)
         appendAscii(out, utf8[escaped]);
         utf8.remove_prefix(escaped + 1);
     }
-}
-
-bool needsEscape(std::string_view utf8)
-{
-    return words::holdsAny<EscapedByte>(utf8);
 }
 
 void appendString(std::string &out, std::string_view utf8)

@@ -109,6 +109,17 @@ template <typename Kind> unsigned vectorMarks(const char *bytes)
 }
 #endif
 
+// The place in its word of the first byte that `marks` marks (80 in a
+// marked byte, 00 elsewhere). The first byte in memory is the lowest in a
+// little-endian word and the highest in a big-endian one.
+inline std::size_t firstMarked(std::uint64_t marks)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+    else
+        return static_cast<std::size_t>(std::countl_zero(marks)) / 8;
+}
+
 // The first byte of the kind in bytes[from, to), or `to`.
 template <typename Kind>
 std::size_t firstInBytes(const char *bytes, std::size_t from, std::size_t to)
@@ -141,11 +152,19 @@ template <typename Kind> std::size_t findFirst(std::string_view text)
         return size;
     }
 #endif
-    for (; i + 8 <= size; i += 8) {
-        if (Kind::word(load(bytes + i)) != 0)
-            return detail::firstInBytes<Kind>(bytes, i, i + 8);
+    if (size >= 8) {
+        // The same with words, the last one again in part.
+        for (; i + 8 <= size; i += 8) {
+            if (const std::uint64_t marks = Kind::word(load(bytes + i)))
+                return i + detail::firstMarked(marks);
+        }
+        if (i == size)
+            return size;
+        if (const std::uint64_t marks = Kind::word(load(bytes + size - 8)))
+            return size - 8 + detail::firstMarked(marks);
+        return size;
     }
-    return detail::firstInBytes<Kind>(bytes, i, size);
+    return detail::firstInBytes<Kind>(bytes, 0, size);
 }
 
 // True when `text` holds a byte of `Kind`. Quicker than findFirst() on a
