@@ -134,20 +134,24 @@ std::optional<AmountLine> splitAmountLine(std::string_view text)
 std::optional<AmountLine> readAmountLine(std::string_view row)
 {
     const std::string_view head = firstBytes(row, TallyTextCapacity);
-    // Most amount rows are one to nine digits, alone or before a "*": their
-    // value is read in the same loop that finds where they end, and cannot
-    // pass the 32-bit range. Everything else takes the rule step by step.
+    // Most amount rows are one to nine digits, after spaces or none, alone
+    // or before a "*": their value is read in the loop that finds where they
+    // end, and cannot pass the 32-bit range. Everything else takes the rule
+    // step by step.
+    std::size_t start = 0; // spaces before the digits are deleted
+    while (start < head.size() && head[start] == ' ')
+        ++start;
     std::int64_t value = 0;
-    std::size_t digits = 0;
-    while (digits < head.size() && isDigit(head[digits])) {
-        value = value * 10 + (head[digits] - '0');
-        ++digits;
+    std::size_t end = start;
+    while (end < head.size() && isDigit(head[end])) {
+        value = value * 10 + (head[end] - '0');
+        ++end;
     }
-    if (digits > 0 && digits <= 9) {
-        if (digits == head.size())
+    if (end > start && end - start <= 9) {
+        if (end == head.size())
             return AmountLine{value, 1};
-        const std::string_view multiplier = head.substr(digits + 1);
-        if (head[digits] == '*' && !words::holdsAny<words::ByteIs<' '>>(multiplier))
+        const std::string_view multiplier = head.substr(end + 1);
+        if (head[end] == '*' && !words::holdsAny<words::ByteIs<' '>>(multiplier))
             return AmountLine{value, readInteger(multiplier).value};
     }
     const SpacelessText<TallyTextCapacity> working(row);
