@@ -39,6 +39,43 @@ std::size_t validLength(const unsigned char *text, std::size_t size, std::size_t
     return 0;
 }
 
+// The bytes of five three-byte characters at `text`, or 0 when they are
+// not there. Japanese text is mostly such characters, each with a lead
+// byte that allows any continuation bytes (E1 to EC, EE, EF): sixteen bytes
+// are tested at once for the pattern lead, continuation, continuation.
+std::size_t threeByteRun(const unsigned char *text, std::size_t left)
+{
+#ifdef MITOKA_HAS_SSE2
+    if (left < 16)
+        return 0;
+    // In each of the first fifteen bytes, the bits that tell a lead byte
+    // from E0 to EF (1110xxxx) and a continuation byte (10xxxxxx) apart,
+    // and what they must be.
+    const __m128i mask =
+        _mm_setr_epi8(char(0xF0), char(0xC0), char(0xC0), char(0xF0), char(0xC0), char(0xC0),
+                      char(0xF0), char(0xC0), char(0xC0), char(0xF0), char(0xC0), char(0xC0),
+                      char(0xF0), char(0xC0), char(0xC0), 0);
+    const __m128i pattern =
+        _mm_setr_epi8(char(0xE0), char(0x80), char(0x80), char(0xE0), char(0x80), char(0x80),
+                      char(0xE0), char(0x80), char(0x80), char(0xE0), char(0x80), char(0x80),
+                      char(0xE0), char(0x80), char(0x80), 0);
+    const __m128i leads = _mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, 0);
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text));
+    const __m128i wrong = _mm_xor_si128(_mm_and_si128(v, mask), pattern);
+    // E0 and ED are leads whose second byte is limited: not here.
+    const __m128i limited =
+        _mm_and_si128(leads, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xE0))),
+                                          _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xED)))));
+    const __m128i bad = _mm_or_si128(
+        _mm_xor_si128(_mm_cmpeq_epi8(wrong, _mm_setzero_si128()), _mm_set1_epi8(-1)), limited);
+    return _mm_movemask_epi8(bad) == 0 ? 15 : 0;
+#else
+    static_cast<void>(text);
+    static_cast<void>(left);
+    return 0;
+#endif
+}
+
 } // namespace
 
 std::size_t findInvalid(std::string_view bytes)
@@ -53,6 +90,10 @@ std::size_t findInvalid(std::string_view bytes)
             return std::string_view::npos;
         // Then the characters beyond ASCII, up to the next ASCII byte.
         while (i < size && text[i] >= 0x80) {
+            if (const std::size_t run = threeByteRun(text + i, size - i)) {
+                i += run;
+                continue;
+            }
             // Three bytes, the length of every kana and kanji, with a lead
             // byte that allows any continuation bytes (E1 to EC, EE, EF).
             const unsigned lead = text[i];

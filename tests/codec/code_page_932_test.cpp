@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iterator>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -196,3 +198,75 @@ TEST(Utf8, FindsTheFirstInvalidByte)
 }
 
 } // namespace
+
+namespace {
+
+// The first invalid byte by the definition of well-formed UTF-8, one
+// character at a time.
+std::size_t firstInvalidByDefinition(std::string_view text)
+{
+    const auto at = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned lead = at(i);
+        std::size_t length = 0;
+        unsigned low = 0x80, high = 0xBF; // the second byte's range
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if (lead >= 0xC2 && lead <= 0xDF)
+            length = 2;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
+        if (length == 0 || i + length > text.size())
+            return i;
+        if (at(i + 1) < low || at(i + 1) > high)
+            return i;
+        for (std::size_t k = 2; k < length; ++k) {
+            if ((at(i + k) & 0xC0) != 0x80)
+                return i;
+        }
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
+} // namespace
+
+// Texts of many characters, mostly of three bytes as Japanese is, with one
+// byte changed at random: the first invalid byte is found wherever it lies,
+// also inside long runs that are checked many bytes at once.
+TEST(Utf8, FindsTheFirstInvalidByteAsTheDefinitionSays)
+{
+    const std::string_view pieces[] = {"a",
+                                       "7",
+                                       "\n",
+                                       "é",
+                                       "の",
+                                       "ｱ",
+                                       "書",
+                                       "\xE0\xA0\x80",
+                                       "\xED\x9F\xBF",
+                                       "\xEF\xBF\xBD",
+                                       "\xF0\x9F\x98\x80",
+                                       "、"};
+    const unsigned char changes[] = {0x00, 0x41, 0x80, 0xBF, 0xC0, 0xC1, 0xC2, 0xE0,
+                                     0xE3, 0xED, 0xEF, 0xF0, 0xF4, 0xF5, 0xFF};
+    std::mt19937 random(11);
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        const std::size_t count = random() % 40;
+        for (std::size_t k = 0; k < count; ++k) {
+            // Mostly the three-byte characters of Japanese text.
+            const std::size_t which =
+                random() % 3 != 0 ? 4 + random() % 3 : random() % std::size(pieces);
+            text += pieces[which];
+        }
+        if (!text.empty() && random() % 4 != 0)
+            text[random() % text.size()] =
+                static_cast<char>(changes[random() % std::size(changes)]);
+        ASSERT_EQ(utf8::findInvalid(text), firstInvalidByDefinition(text)) << round;
+    }
+}
