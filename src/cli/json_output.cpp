@@ -68,10 +68,16 @@ void JsonOutput::endRow(std::string_view)
 
 void JsonOutput::wholeRow(const RowOutcome &row, std::string_view bytes, std::string_view)
 {
-    beginRow(row);
-    if (!row.joined)
+    const std::string_view open = row.index > 0 ? ",\"" : "\"";
+    if (row.joined) {
+        out_.append(open, *row.joined, "\""); // digits and a sign
+    } else if (encoding_ == Encoding::Utf8 && !json::needsEscape(bytes)) {
+        out_.append(open, bytes, "\""); // most rows
+    } else {
+        out_.append(open);
         rowBytes(bytes);
-    out_.append('"');
+        out_.append('"');
+    }
 }
 
 void JsonOutput::finish(const Tally &tally)

@@ -31,6 +31,25 @@ public:
         if (size_ >= FlushSize)
             flushBuffer();
     }
+    // Three pieces with one check for room: a row and what encloses it.
+    void append(std::string_view first, std::string_view second, std::string_view third)
+    {
+        if (first.size() + second.size() + third.size() > ShortPiece) {
+            append(first);
+            append(second);
+            append(third);
+            return;
+        }
+        char *to = data_.get() + size_;
+        copyShort(to, first);
+        to += first.size();
+        copyShort(to, second);
+        to += second.size();
+        copyShort(to, third);
+        size_ = static_cast<std::size_t>(to + third.size() - data_.get());
+        if (size_ >= FlushSize)
+            flushBuffer();
+    }
     void append(char byte)
     {
         data_[size_++] = byte;

@@ -40,7 +40,8 @@ TEST(OutputStream, WritesPiecesOfEverySizeWholeAndInOrder)
     {
         OutputStream out(file);
         // Sizes around every copy path, repeated until the buffer has been
-        // written out several times, with single bytes between them.
+        // written out several times, with single bytes between them, and
+        // again enclosed by other pieces.
         for (std::size_t round = 0; expected.size() < 300 * 1024; ++round) {
             for (const std::size_t size :
                  {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 255, 256, 257, 1000, 70000}) {
@@ -49,6 +50,10 @@ TEST(OutputStream, WritesPiecesOfEverySizeWholeAndInOrder)
                 out.append(static_cast<char>('a' + round % 26));
                 expected += bytes;
                 expected += static_cast<char>('a' + round % 26);
+                // Three pieces at once, as a row and its quotes.
+                const std::string open = piece(round % 3, size);
+                out.append(open, bytes, "\"");
+                expected += open + bytes + "\"";
             }
         }
         ASSERT_TRUE(out.flush());
