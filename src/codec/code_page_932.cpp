@@ -212,11 +212,35 @@ std::string encodePrefix(std::u16string_view text, std::size_t maxBytes)
 void encodeUtf8Prefix(std::string_view validUtf8, std::size_t maxBytes, std::string &out)
 {
     out.clear();
-    for (std::size_t i = 0; i < validUtf8.size() && out.size() < maxBytes;) {
-        const utf8::CodePoint c = utf8::decodeAt(validUtf8, i);
-        appendEncoded(out, c.value);
-        i += c.length;
+    // Short prefixes, the passes' twenty bytes, are built in a local array
+    // and stored at once; each character is at most two bytes.
+    constexpr std::size_t LocalBytes = 64;
+    char local[LocalBytes + 2];
+    std::size_t size = 0;
+    std::size_t i = 0;
+    while (i < validUtf8.size() && out.size() + size < maxBytes) {
+        const auto lead = static_cast<unsigned char>(validUtf8[i]);
+        if (lead < 0x80) {
+            local[size++] = static_cast<char>(lead);
+            ++i;
+        } else {
+            const utf8::CodePoint c = utf8::decodeAt(validUtf8, i);
+            const Code code = encodeCharacter(c.value);
+            if (code.length == 0) {
+                local[size++] = NoCode;
+            } else {
+                local[size++] = code.bytes[0];
+                if (code.length == 2)
+                    local[size++] = code.bytes[1];
+            }
+            i += c.length;
+        }
+        if (size >= LocalBytes) {
+            out.append(local, size);
+            size = 0;
+        }
     }
+    out.append(local, size);
 }
 
 std::u16string decode(std::string_view bytes)

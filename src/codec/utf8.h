@@ -19,7 +19,20 @@ struct CodePoint {
     char32_t value = 0;
     std::size_t length = 0;
 };
-CodePoint decodeAt(std::string_view valid, std::size_t i);
+inline CodePoint decodeAt(std::string_view valid, std::size_t i)
+{
+    const auto *text = reinterpret_cast<const unsigned char *>(valid.data()) + i;
+    const unsigned char lead = text[0];
+    if (lead < 0x80)
+        return {lead, 1};
+    if (lead < 0xE0)
+        return {char32_t(lead & 0x1F) << 6 | (text[1] & 0x3F), 2};
+    if (lead < 0xF0)
+        return {char32_t(lead & 0x0F) << 12 | char32_t(text[1] & 0x3F) << 6 | (text[2] & 0x3F), 3};
+    return {char32_t(lead & 0x07) << 18 | char32_t(text[1] & 0x3F) << 12 |
+                char32_t(text[2] & 0x3F) << 6 | (text[3] & 0x3F),
+            4};
+}
 
 // Appends the UTF-8 bytes of a code point (a surrogate as U+FFFD).
 void append(std::string &out, char32_t codePoint);

@@ -270,3 +270,30 @@ TEST(Utf8, FindsTheFirstInvalidByteAsTheDefinitionSays)
         ASSERT_EQ(utf8::findInvalid(text), firstInvalidByDefinition(text)) << round;
     }
 }
+
+// Long texts, far past what the prefix is built in at once: the whole text
+// encodes as the UTF-16 encoder does, and every prefix stops at the first
+// character that reaches the limit.
+TEST(Utf8Prefix, EncodesLongTextsAsTheWholeTextEncoder)
+{
+    const std::u16string_view pieces[] = {u"a", u"7", u"〜", u"円", u"ｱ", u"é", u"€", u"＋"};
+    std::mt19937 random(5);
+    for (int round = 0; round < 300; ++round) {
+        std::u16string text;
+        for (std::size_t k = random() % 200; k > 0; --k)
+            text += pieces[random() % std::size(pieces)];
+        std::string bytes;
+        for (const char16_t c : text)
+            utf8::append(bytes, c);
+        const std::string whole = cp932::encode(text);
+        std::string out;
+        cp932::encodeUtf8Prefix(bytes, std::string::npos, out);
+        ASSERT_EQ(out, whole) << round;
+        const std::size_t limit = random() % 150;
+        cp932::encodeUtf8Prefix(bytes, limit, out);
+        // Whole characters up to the first that reaches the limit.
+        ASSERT_TRUE(whole.starts_with(out)) << round;
+        ASSERT_TRUE(out.size() >= std::min(limit, whole.size()) && out.size() <= limit + 1)
+            << round;
+    }
+}
