@@ -1,36 +1,9 @@
 #include "row_breaks.h"
 
-#include "byte_words.h"
-
 #include <cstdint>
 
 namespace mitoka {
 namespace {
-
-// The bytes that may start a break: LF, CR, and in UTF-8 the first byte of
-// U+2028 and U+2029, E2.
-template <ByteEncoding Encoding> struct BreakStart {
-    static bool byte(unsigned char c)
-    {
-        return c == '\n' || c == '\r' || (Encoding == ByteEncoding::Utf8 && c == 0xE2);
-    }
-    static std::uint64_t word(std::uint64_t w)
-    {
-        std::uint64_t marks = words::bytesEqual(w, '\n') | words::bytesEqual(w, '\r');
-        if constexpr (Encoding == ByteEncoding::Utf8)
-            marks |= words::bytesEqual(w, 0xE2);
-        return marks;
-    }
-#ifdef MITOKA_HAS_SSE2
-    static __m128i vector(__m128i v)
-    {
-        __m128i marks = _mm_or_si128(words::vectorEqual(v, '\n'), words::vectorEqual(v, '\r'));
-        if constexpr (Encoding == ByteEncoding::Utf8)
-            marks = _mm_or_si128(marks, words::vectorEqual(v, '\xE2'));
-        return marks;
-    }
-#endif
-};
 
 enum class Decision { NoBreak, Break, Undecided };
 
@@ -77,16 +50,14 @@ Candidate candidateAt(const unsigned char *text, std::size_t size, std::size_t i
     return candidate;
 }
 
-template <ByteEncoding Encoding> RowBreak findInBytes(std::string_view bytes, bool moreFollows)
+template <ByteEncoding Encoding>
+RowBreak findInBytes(std::string_view bytes, bool moreFollows, std::size_t i)
 {
     const auto *text = reinterpret_cast<const unsigned char *>(bytes.data());
     const std::size_t size = bytes.size();
-    // Straight to each byte that may start a break, many bytes at a time.
-    std::size_t i = words::findFirst<BreakStart<Encoding>>(bytes);
-    if (i < size && text[i] == '\n') // most rows
-        return {i, 1};
     for (; i < size; ++i) {
-        i += words::findFirst<BreakStart<Encoding>>(bytes.substr(i));
+        // Straight to each byte that may start a break, many bytes at a time.
+        i += words::findFirst<detail::BreakStart<Encoding>>(bytes.substr(i));
         if (i == size)
             break;
         const Candidate candidate = candidateAt<Encoding>(text, size, i, moreFollows);
@@ -114,11 +85,17 @@ template <typename View, typename Find> std::vector<View> splitWith(View text, F
 
 } // namespace
 
-RowBreak findRowBreak(std::string_view bytes, ByteEncoding encoding, bool moreFollows)
+namespace detail {
+
+RowBreak findRowBreakFrom(std::string_view bytes, ByteEncoding encoding, bool moreFollows,
+                          std::size_t candidate)
 {
-    return encoding == ByteEncoding::Utf8 ? findInBytes<ByteEncoding::Utf8>(bytes, moreFollows)
-                                          : findInBytes<ByteEncoding::Cp932>(bytes, moreFollows);
+    return encoding == ByteEncoding::Utf8
+               ? findInBytes<ByteEncoding::Utf8>(bytes, moreFollows, candidate)
+               : findInBytes<ByteEncoding::Cp932>(bytes, moreFollows, candidate);
 }
+
+} // namespace detail
 
 RowBreak findRowBreak(std::u16string_view text, bool moreFollows)
 {

@@ -22,7 +22,10 @@
 //   row, where a CR directly followed by an LF is one break, not two.
 #pragma once
 
+#include "byte_words.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -45,12 +48,58 @@ struct RowBreak {
     std::size_t nextRow() const { return rowEnd + length; }
 };
 
+namespace detail {
+
+// The bytes that may start a break: LF, CR, and in UTF-8 the first byte of
+// U+2028 and U+2029, E2.
+template <ByteEncoding Encoding> struct BreakStart {
+    static bool byte(unsigned char c)
+    {
+        return c == '\n' || c == '\r' || (Encoding == ByteEncoding::Utf8 && c == 0xE2);
+    }
+    static std::uint64_t word(std::uint64_t w)
+    {
+        std::uint64_t marks = words::bytesEqual(w, '\n') | words::bytesEqual(w, '\r');
+        if constexpr (Encoding == ByteEncoding::Utf8)
+            marks |= words::bytesEqual(w, 0xE2);
+        return marks;
+    }
+#ifdef MITOKA_HAS_SSE2
+    static __m128i vector(__m128i v)
+    {
+        __m128i marks = _mm_or_si128(words::vectorEqual(v, '\n'), words::vectorEqual(v, '\r'));
+        if constexpr (Encoding == ByteEncoding::Utf8)
+            marks = _mm_or_si128(marks, words::vectorEqual(v, '\xE2'));
+        return marks;
+    }
+#endif
+};
+
+// The first row break in `bytes`, searched from `candidate`, the first byte
+// that may start one.
+RowBreak findRowBreakFrom(std::string_view bytes, ByteEncoding encoding, bool moreFollows,
+                          std::size_t candidate);
+
+} // namespace detail
+
 // The first row break in `bytes`. With `moreFollows` the text goes on after
 // `bytes`: a CR at the very end, or in UTF-8 an E2 or E2 80 at the very
 // end, is then no decision yet, and is left out of the row (`rowEnd` stops
 // before it) so that the caller searches it again with more bytes. Without
 // `moreFollows` a CR at the end is a lone CR, a break.
-RowBreak findRowBreak(std::string_view bytes, ByteEncoding encoding, bool moreFollows = false);
+inline RowBreak findRowBreak(std::string_view bytes, ByteEncoding encoding,
+                             bool moreFollows = false)
+{
+    // Inline, as it runs once per row: the search for the first byte that
+    // may start a break, and the usual line feed.
+    const std::size_t candidate =
+        encoding == ByteEncoding::Utf8
+            ? words::findFirst<detail::BreakStart<ByteEncoding::Utf8>>(bytes)
+            : words::findFirst<detail::BreakStart<ByteEncoding::Cp932>>(bytes);
+    if (candidate < bytes.size() && bytes[candidate] == '\n')
+        return {candidate, 1};
+    return detail::findRowBreakFrom(bytes, encoding, moreFollows, candidate);
+}
 // The same for UTF-16 text.
 RowBreak findRowBreak(std::u16string_view text, bool moreFollows = false);
 
