@@ -174,8 +174,10 @@ template <typename Kind> bool holdsAny(std::string_view text)
 {
     const char *bytes = text.data();
     const std::size_t size = text.size();
-    if (size >= 8)
+    if (size > 16)
         return findFirst<Kind>(text) != size;
+    if (size >= 8)
+        return (Kind::word(load(bytes)) | Kind::word(load(bytes + size - 8))) != 0;
     if (size >= 4) {
         std::uint32_t first;
         std::uint32_t last;
