@@ -38,6 +38,20 @@ function(property body name kind default out)
     endif()
 endfunction()
 
+# Sets `out` to the result after the first pattern that `value` matches, in
+# pairs of pattern and result after `default`, or to `default`.
+function(choose out value default)
+    set(pairs ${ARGN})
+    while(pairs)
+        list(POP_FRONT pairs pattern result)
+        if(value MATCHES "${pattern}")
+            set(${out} "${result}" PARENT_SCOPE)
+            return()
+        endif()
+    endwhile()
+    set(${out} "${default}" PARENT_SCOPE)
+endfunction()
+
 function(bool_property body name default out)
     property("${body}" ${name} bool ${default} value)
     set(${out} ${value} PARENT_SCOPE)
@@ -164,32 +178,14 @@ while(TRUE)
     property("${own}" OnClick string "" on_click)
     property("${own}" OnDblClick string "" on_double_click)
 
-    if(focus STREQUAL "Qt::StrongFocus" OR focus STREQUAL "Qt::TabFocus")
-        set(focus Focus::Tab)
-    elseif(focus STREQUAL "Qt::ClickFocus")
-        set(focus Focus::Click)
-    else()
-        set(focus Focus::None)
-    endif()
-    if(alignment MATCHES "AlignRight")
-        set(alignment Align::Right)
-    elseif(alignment MATCHES "AlignCenter|AlignHCenter")
-        set(alignment Align::Centre)
-    else()
-        set(alignment Align::Left)
-    endif()
-    if(vertical_scroll_bar MATCHES "ScrollBarAlwaysOn|ScrollBarAsNeeded")
-        set(vertical_scroll_bar true)
-    else()
-        set(vertical_scroll_bar false)
-    endif()
-    if(cursor STREQUAL "ForbiddenCursor")
-        set(cursor Cursor::NoDrop)
-    elseif(cursor STREQUAL "IBeamCursor")
-        set(cursor Cursor::IBeam)
-    else()
-        set(cursor Cursor::Arrow)
-    endif()
+    choose(focus "${focus}" Focus::None "^Qt::(StrongFocus|TabFocus)$" Focus::Tab
+        "^Qt::ClickFocus$" Focus::Click)
+    choose(alignment "${alignment}" Align::Left "AlignRight" Align::Right
+        "AlignCenter|AlignHCenter" Align::Centre)
+    choose(vertical_scroll_bar "${vertical_scroll_bar}" false
+        "ScrollBarAlwaysOn|ScrollBarAsNeeded" true)
+    choose(cursor "${cursor}" Cursor::Arrow "^ForbiddenCursor$" Cursor::NoDrop
+        "^IBeamCursor$" Cursor::IBeam)
 
     string(APPEND rows "    {L\"${name}\", Kind::${kind}, ${parent}, {${x}, ${y}, ${width}, ${height}},\n"
         "     ${text},\n"
