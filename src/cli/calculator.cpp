@@ -28,7 +28,7 @@ bool mayBeAmount(std::string_view row)
     for (const char c : row.substr(0, TallyTextCapacity)) {
         if (c == ' ')
             continue;
-        return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '$' || c == 'x' || c == 'X';
+        return isDecimalDigit(c) || c == '-' || c == '+' || c == '$' || c == 'x' || c == 'X';
     }
     // Only spaces: the amount text is empty, no amount.
     return false;

@@ -53,6 +53,11 @@ void JsonOutput::rowBytes(std::string_view piece)
         out_.append(piece);
         return;
     }
+    appendEscaped(piece);
+}
+
+void JsonOutput::appendEscaped(std::string_view piece)
+{
     escaped_.clear();
     if (encoding_ == Encoding::Utf8)
         json::appendEscaped(escaped_, piece);
@@ -75,7 +80,7 @@ void JsonOutput::wholeRow(const RowOutcome &row, std::string_view bytes, std::st
         out_.append(open, bytes, "\""); // most rows
     } else {
         out_.append(open);
-        rowBytes(bytes);
+        appendEscaped(bytes);
         out_.append('"');
     }
 }

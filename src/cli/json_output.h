@@ -28,6 +28,10 @@ public:
     void finish(const Tally &tally) override;
 
 private:
+    // A row's bytes escaped as a JSON string needs (every non-ASCII
+    // character as a \u escape from CP932 input).
+    void appendEscaped(std::string_view piece);
+
     OutputStream &out_;
     Encoding encoding_;
     std::string escaped_; // a row's escaped text, when it needs escapes

@@ -23,6 +23,12 @@ constexpr std::string_view firstBytes(std::string_view text, std::size_t capacit
     return text.substr(0, capacity);
 }
 
+// True for the ASCII digits 0 to 9.
+constexpr bool isDecimalDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 // Removes every space (0x20 and nothing else) from `text`.
 void deleteSpaces(std::string &text);
 

@@ -106,11 +106,6 @@ Count grandTotal(const Tally &tally)
 
 namespace {
 
-bool isDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 // The amount line of a working text by the rule: split at the first "*",
 // the amount read whole, the multiplier with its partial value.
 std::optional<AmountLine> splitAmountLine(std::string_view text)
@@ -143,7 +138,7 @@ std::optional<AmountLine> readAmountLine(std::string_view row)
         ++start;
     std::int64_t value = 0;
     std::size_t end = start;
-    while (end < head.size() && isDigit(head[end])) {
+    while (end < head.size() && isDecimalDigit(head[end])) {
         value = value * 10 + (head[end] - '0');
         ++end;
     }

@@ -1,16 +1,13 @@
 #include "integer_text.h"
 
+#include "byte_text.h"
+
 namespace mitoka {
 namespace {
 
-bool isDecimalDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
 int hexDigit(char c)
 {
-    if (c >= '0' && c <= '9')
+    if (isDecimalDigit(c))
         return c - '0';
     if (c >= 'A' && c <= 'F')
         return c - 'A' + 10;
