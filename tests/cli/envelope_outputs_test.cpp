@@ -161,9 +161,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {QStringLiteral("--csv")},
                 "-1200\n700*0\n0\n700円\n",
                 Utf8Bom + Header +
-                    "1,\"-1200\",-1200,1,0,0,-1,0,-2,0,0,0,0\r\n"
+                    "1,\"'-1200\",-1200,1,0,0,-1,0,-2,0,0,0,0\r\n"
                     "3,\"0\",0,1,0,0,0,0,0,0,0,0,0\r\n"
                     ",\"合計\",-1200,2,0,0,-1,0,-2,0,0,0,0\r\n"},
+        // Texts that a spreadsheet would run as formulas get a leading "'":
+        // a row read as it is, a joined row whose sum is negative, and a
+        // row too long for one block. The numbers stay numbers.
+        CsvCase{"FormulaLikeTexts",
+                {QStringLiteral("--csv")},
+                "+1*1+cmd|' /C calc'!A0\n-300+-200\n-5*2 " + QByteArray(70000, '=') + "\n@1\n=1\n",
+                Utf8Bom + Header + "1,\"'+1*1+cmd|' /C calc'!A0\",1,1,0,0,0,0,0,0,0,0,1\r\n" +
+                    "2,\"'-500\",-500,1,0,0,0,-1,0,0,0,0,0\r\n" + "3,\"'-5*2 " +
+                    QByteArray(70000, '=') + "\",-5,2,0,0,0,0,0,0,0,-1,0\r\n" +
+                    ",\"合計\",-509,4,0,0,0,-1,0,0,0,-2,1\r\n"},
         CsvCase{"Empty",
                 {QStringLiteral("--csv")},
                 "",
@@ -239,8 +249,13 @@ TEST(CsvOutputProperties, RecordsAddUpToTheTallyOfJson)
             ASSERT_LE(row, hasRecord.size());
             previousRow = row;
             hasRecord[row - 1] = true;
+            // The row's text, after a "'" where a spreadsheet would read it
+            // as a formula.
+            const QString text = rows[static_cast<qsizetype>(row - 1)].toString();
+            const bool formulaLike =
+                !text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text[0]);
             EXPECT_EQ(QString::fromUtf8(record[1]),
-                      rows[static_cast<qsizetype>(row - 1)].toString());
+                      (formulaLike ? QStringLiteral("'") : QString()) + text);
 
             const std::int64_t amount = number(record[2]);
             const Count times = number(record[3]);
