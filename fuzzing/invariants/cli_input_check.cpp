@@ -50,13 +50,15 @@ public:
     Tally tally;
 };
 
+// Valid in its encoding, and nothing that marks UTF-16 or UTF-32 text: no
+// NUL byte and no byte order mark of theirs, in either encoding.
 bool isValid(std::string_view text, Encoding encoding)
 {
-    if (encoding == Encoding::Cp932)
-        return cp932::findInvalid(text) == std::string_view::npos;
-    return utf8::findInvalid(text) == std::string_view::npos &&
-           text.find('\0') == std::string_view::npos && !text.starts_with("\xFF\xFE") &&
-           !text.starts_with("\xFE\xFF");
+    const bool wellFormed = encoding == Encoding::Cp932
+                                ? cp932::findInvalid(text) == std::string_view::npos
+                                : utf8::findInvalid(text) == std::string_view::npos;
+    return wellFormed && text.find('\0') == std::string_view::npos &&
+           !text.starts_with("\xFF\xFE") && !text.starts_with("\xFE\xFF");
 }
 
 std::string cp932Bytes(std::string_view row, Encoding encoding)

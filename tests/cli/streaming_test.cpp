@@ -99,7 +99,7 @@ TEST(LargeInput, ForTheSheetIsRefusedPastItsRowLimitWithinAFixedMemory)
 {
     const QString limit =
         AddressSpaceCanBeLimited ? QStringLiteral("ulimit -v 131072 && ") : QString();
-    const CalcRun run = runCalcInShell(limit + QStringLiteral("yes '1 name' | \"$CALC\" --sheet"));
+    const CalcRun run = runCalcInShell(limit + QStringLiteral("yes 1 | \"$CALC\" --sheet"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.out.isEmpty());
@@ -116,7 +116,8 @@ TEST(LargeInput, ForTheSheetUpToItsRowLimitIsPrinted)
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_TRUE(run.out.contains("合計 10,000円"));
-    EXPECT_TRUE(run.out.contains("<td class=\"n\">15000</td>"));
+    // The last row is number 15,000, the last that counts.
+    EXPECT_TRUE(run.out.contains("<tr><td class=\"n\">15,000</td>"));
 }
 
 // An input without an end and without a line break: in UTF-8 its NUL bytes
