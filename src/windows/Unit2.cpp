@@ -9,6 +9,7 @@
 #include "fonts.h"
 #include "hints.h"
 #include "line_breaks.h"
+#include "memo_font.h"
 #include "window_layout_data.h"
 
 #include <byte_text.h>
@@ -75,11 +76,13 @@ LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lP
     const layout::Control &control = Controls[data];
     switch (message) {
     case WM_GETDLGCODE:
+        // Never DLGC_HASSETSEL: Tab into the memo would select all of it,
+        // and the next key would replace the whole list.
         if (const auto *key = reinterpret_cast<const MSG *>(lParam);
             key && key->message == WM_KEYDOWN &&
             (key->wParam == VK_TAB || key->wParam == VK_ESCAPE))
-            return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
-        break;
+            return DLGC_WANTCHARS | DLGC_WANTARROWS;
+        return DefSubclassProc(memo, message, wParam, lParam) & ~LRESULT(DLGC_HASSETSEL);
     case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT && control.cursor == layout::Cursor::NoDrop) {
             SetCursor(LoadCursorW(nullptr, IDC_NO));
@@ -148,14 +151,25 @@ TForm2::TForm2(HINSTANCE instance, HWND owner)
     addHints(instance);
 }
 
+namespace {
+
+void deleteFonts(std::array<HFONT, TForm2::ControlCount> &fonts)
+{
+    for (HFONT &font : fonts) {
+        if (font)
+            DeleteObject(font);
+        font = nullptr;
+    }
+}
+
+} // namespace
+
 TForm2::~TForm2()
 {
     if (Handle && IsWindow(Handle))
         DestroyWindow(Handle);
-    for (HFONT font : m_fonts) {
-        if (font)
-            DeleteObject(font);
-    }
+    deleteFonts(m_fonts);
+    deleteFonts(m_narrowedFonts);
 }
 
 void TForm2::createControls(HINSTANCE instance)
@@ -184,6 +198,12 @@ void TForm2::createControls(HINSTANCE instance)
                 style |= ES_CENTER;
             if (control.verticalScrollBar)
                 style |= WS_VSCROLL | ES_AUTOVSCROLL;
+            // Without ES_AUTOHSCROLL a line too wide for the column would
+            // wrap and push every row below it one row down; without
+            // ES_AUTOVSCROLL a write that needs more rows than the column
+            // shows would be refused.
+            if (control.fixedRows)
+                style |= ES_AUTOHSCROLL | ES_AUTOVSCROLL;
             break;
         case layout::Kind::Button:
             windowClass = WC_BUTTONW;
@@ -265,20 +285,17 @@ void TForm2::applyLayout(UINT dpi)
     const auto scaled = [dpi](int value) { return MulDiv(value, int(dpi), 96); };
 
     // Fonts: a control with its own size or families gets its own font,
-    // the others that of the window.
-    for (HFONT &font : m_fonts) {
-        if (font)
-            DeleteObject(font);
-        font = nullptr;
-    }
+    // the others that of the window. The old fonts go only once no control
+    // uses them any more.
+    std::array<HFONT, ControlCount> fonts{};
     const layout::Control &form = Controls[0];
-    m_fonts[0] = windows::createFont(form.fonts, true, scaled(form.fontPixelSize));
+    fonts[0] = windows::createFont(form.fonts, true, scaled(form.fontPixelSize));
     for (std::size_t i = 1; i < std::size(Controls); ++i) {
         const layout::Control &control = Controls[i];
         if (control.fontPixelSize == 0 && !control.fonts)
             continue;
         const bool ownFamilies = control.fonts != nullptr;
-        m_fonts[i] = windows::createFont(
+        fonts[i] = windows::createFont(
             ownFamilies ? control.fonts : form.fonts, !ownFamilies,
             scaled(control.fontPixelSize ? control.fontPixelSize : form.fontPixelSize));
     }
@@ -289,8 +306,16 @@ void TForm2::applyLayout(UINT dpi)
         const layout::Rect &box = Controls[i].geometry;
         MoveWindow(control, scaled(box.x), scaled(box.y), scaled(box.width), scaled(box.height),
                    TRUE);
-        SendMessageW(control, WM_SETFONT, WPARAM(m_fonts[i] ? m_fonts[i] : m_fonts[0]), TRUE);
+        HFONT font = fonts[i] ? fonts[i] : fonts[0];
+        if (Controls[i].kind == layout::Kind::Memo)
+            windows::setMemoFont(control, font, scaled(windows::MemoMargin));
+        else
+            SendMessageW(control, WM_SETFONT, WPARAM(font), TRUE);
     }
+    std::swap(fonts, m_fonts);
+    deleteFonts(fonts);
+    deleteFonts(m_narrowedFonts);
+    fitResultColumn({});
 
     RECT frame{0, 0, scaled(form.geometry.width), scaled(form.geometry.height)};
     windows::adjustWindowRect(frame, DWORD(GetWindowLongPtrW(Handle, GWL_STYLE)),
@@ -477,20 +502,39 @@ void TForm2::ShowGrandTotal()
 
 void TForm2::JoinSums()
 {
-    windows::EditRows rows(memo_b);
-    const windows::OneUndoStep undo(memo_b);
+    windows::EditRows rows(memo_b, windows::EditRows::Undo::OneStep);
     mitoka::joinSums(rows);
+}
+
+void TForm2::fitResultColumn(std::wstring_view coming)
+{
+    const int index = indexOf(Memo2);
+    if (index < 0 || !Controls[index].narrowToFit)
+        return;
+    HFONT &narrowed = m_narrowedFonts[std::size_t(index)];
+    HFONT normal = m_fonts[std::size_t(index)] ? m_fonts[std::size_t(index)] : m_fonts[0];
+    HFONT fitted = windows::narrowedToFit(Memo2, normal, coming);
+    if (!fitted && !narrowed)
+        return;
+    windows::setMemoFont(Memo2, fitted ? fitted : normal,
+                         MulDiv(windows::MemoMargin, int(m_dpi), 96));
+    if (narrowed)
+        DeleteObject(narrowed);
+    narrowed = fitted;
 }
 
 void TForm2::B_B_calcClick(HWND)
 {
-    windows::EditRows rows(memo_b);
     {
-        const windows::OneUndoStep undo(memo_b);
+        windows::EditRows rows(memo_b, windows::EditRows::Undo::OneStep);
         Tally = mitoka::calculate(rows);
     }
+    // Narrowed for the old and the new rows before the writes, so that no
+    // row is ever wider than the column, and widened again after them.
+    fitResultColumn(windows::fromShiftJis(mitoka::columnText(mitoka::resultColumn(Tally))));
     ShowTally();
     ShowGrandTotal();
+    fitResultColumn({});
     SetFocus(memo_b);
 }
 
@@ -505,8 +549,10 @@ void TForm2::ClearAll()
 {
     windows::EditRows(memo_b).clear();
     mitoka::ResetTally(Tally);
+    fitResultColumn(windows::fromShiftJis(mitoka::columnText(mitoka::startupResultColumn())));
     ShowTally();
     windows::EditRows(Memo2).replaceRow(mitoka::TotalRow, {});
+    fitResultColumn({});
 }
 
 void TForm2::B_B_ClsClick(HWND)

@@ -100,6 +100,7 @@ echo "ok: Esc, Tab and Enter"
 
 # Tab round every tab stop back into the entry memo puts the caret back
 # where it was: the next key inserts, it does not replace the whole list.
+click "${memo_b[@]}"
 xdotool type --window "$window" --delay 30 '1200'
 xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab
 xdotool type --window "$window" --delay 30 '5'
