@@ -84,29 +84,32 @@ void EditRows::relayOut(std::size_t line, std::size_t from) const
     // starts and on the text after it. So the rows before the one before
     // `from` stay, and the rest is laid out when it is needed.
     Wrapping &wrapping = m_wrappings[stored.wrapped - 1];
-    wrapping.starts.resize(std::clamp<std::size_t>(from, 1, wrapping.starts.size()));
+    wrapping.rows.resize(std::clamp<std::size_t>(from, 1, wrapping.rows.size()));
     wrapping.complete = false;
 }
 
 void EditRows::layOutMore(Wrapping &wrapping, std::wstring_view text) const
 {
+    // The last row's length is not known yet: it is laid out again, with
+    // the text that follows it.
     for (;;) {
-        const std::size_t from = wrapping.starts.back();
+        const std::size_t from = wrapping.rows.back().start;
         const std::wstring_view piece = text.substr(from, m_chunk);
-        const std::vector<std::size_t> starts = m_wrap->rowStarts(piece);
-        if (from + piece.size() == text.size()) {
-            for (const std::size_t start : starts)
-                wrapping.starts.push_back(from + start);
-            wrapping.complete = true;
-            return;
+        std::vector<LineWrap::Row> rows = m_wrap->rows(piece);
+        const bool toEnd = from + piece.size() == text.size();
+        // The cut may have changed the last two rows of the piece: the one
+        // before them is kept, its length still unknown.
+        if (!toEnd && rows.size() < 3) {
+            m_chunk *= 2;
+            continue;
         }
-        // The cut may have changed the last two rows of the piece.
-        if (starts.size() > 2) {
-            for (std::size_t i = 0; i + 2 < starts.size(); ++i)
-                wrapping.starts.push_back(from + starts[i]);
-            return;
-        }
-        m_chunk *= 2;
+        if (!toEnd)
+            rows.resize(rows.size() - 2);
+        wrapping.rows.pop_back();
+        for (const LineWrap::Row row : rows)
+            wrapping.rows.push_back({from + row.start, row.length});
+        wrapping.complete = toEnd;
+        return;
     }
 }
 
@@ -116,9 +119,9 @@ bool EditRows::hasRow(std::size_t line, std::size_t row) const
     if (!stored.wrapped)
         return row == 0;
     Wrapping &wrapping = m_wrappings[stored.wrapped - 1];
-    while (!wrapping.complete && wrapping.starts.size() <= row + 1)
+    while (!wrapping.complete && wrapping.rows.size() <= row + 1)
         layOutMore(wrapping, lineText(line));
-    return row < wrapping.starts.size();
+    return row < wrapping.rows.size();
 }
 
 std::size_t EditRows::rowCount(std::size_t line) const
@@ -129,7 +132,7 @@ std::size_t EditRows::rowCount(std::size_t line) const
     Wrapping &wrapping = m_wrappings[stored.wrapped - 1];
     while (!wrapping.complete)
         layOutMore(wrapping, lineText(line));
-    return wrapping.starts.size();
+    return wrapping.rows.size();
 }
 
 bool EditRows::seek(std::size_t i) const
@@ -156,8 +159,8 @@ std::pair<std::size_t, std::size_t> EditRows::span(std::size_t row) const
     const std::size_t length = lineText(m_line).size();
     if (!stored.wrapped)
         return {0, length};
-    const std::vector<std::size_t> &starts = m_wrappings[stored.wrapped - 1].starts;
-    return {starts[row], row + 1 < starts.size() ? starts[row + 1] : length};
+    const LineWrap::Row span = m_wrappings[stored.wrapped - 1].rows[row];
+    return {span.start, std::min(span.start + span.length, length)};
 }
 
 std::size_t EditRows::count() const

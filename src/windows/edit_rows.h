@@ -70,10 +70,10 @@ private:
         std::uint8_t breakLength = 0; // CR LF: 2; CR CR LF: 3; none: 0
     };
     // The displayed rows of a stored line that wraps, laid out as far as
-    // they were needed: the start of each row; the end of the last one is
-    // known only when the layout is complete.
+    // they were needed; the length of the last one is known only when the
+    // layout is complete.
     struct Wrapping {
-        std::vector<std::size_t> starts{0};
+        std::vector<LineWrap::Row> rows{{0, 0}};
         bool complete = false;
     };
 

@@ -112,22 +112,27 @@ HWND LineWrap::probe()
     return m_probe;
 }
 
-std::vector<std::size_t> LineWrap::rowStarts(std::wstring_view piece)
+std::vector<LineWrap::Row> LineWrap::rows(std::wstring_view piece)
 {
-    std::vector<std::size_t> starts;
+    std::vector<Row> rows;
     HWND control = probe();
     if (!control)
-        return starts;
+        return {{0, piece.size()}};
     const std::wstring text(piece);
     SendMessageW(control, WM_SETTEXT, 0, LPARAM(text.c_str()));
-    const auto rows = std::size_t(SendMessageW(control, EM_GETLINECOUNT, 0, 0));
-    for (std::size_t row = 1; row < rows; ++row) {
+    const auto count = std::size_t(SendMessageW(control, EM_GETLINECOUNT, 0, 0));
+    for (std::size_t row = 0; row < count; ++row) {
         const LRESULT start = SendMessageW(control, EM_LINEINDEX, WPARAM(row), 0);
-        if (start <= 0 || std::size_t(start) > piece.size())
+        if (start < 0 || std::size_t(start) > piece.size() ||
+            (row > 0 && std::size_t(start) <= rows.back().start))
             break;
-        starts.push_back(std::size_t(start));
+        const LRESULT length = SendMessageW(control, EM_LINELENGTH, WPARAM(start), 0);
+        rows.push_back({std::size_t(start),
+                        std::min(std::size_t(std::max<LRESULT>(length, 0)), piece.size() - start)});
     }
-    return starts;
+    if (rows.empty())
+        rows.push_back({0, piece.size()});
+    return rows;
 }
 
 } // namespace mitoka::windows

@@ -31,10 +31,15 @@ public:
     bool wraps() const { return m_wraps; }
     // True when `line` surely fits one displayed row.
     bool surelyFits(std::wstring_view line) const;
-    // The starts of the displayed rows of `piece` after its first row,
-    // relative to the piece, which starts at the start of a row. From the
-    // hidden control; each call costs as many messages as rows.
-    std::vector<std::size_t> rowStarts(std::wstring_view piece);
+    // The displayed rows of `piece`, which starts at the start of a row:
+    // where each starts in the piece and how many characters the control
+    // gives as its text (a line break that ends a row on screen is not).
+    // From the hidden control; each call costs two messages a row.
+    struct Row {
+        std::size_t start = 0;
+        std::size_t length = 0;
+    };
+    std::vector<Row> rows(std::wstring_view piece);
 
 private:
     HWND probe();
