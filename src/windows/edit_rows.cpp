@@ -35,11 +35,41 @@ void EditRows::load() const
     if (m_loaded)
         return;
     m_loaded = true;
-    m_text = editText(m_edit);
     m_wrap.emplace(m_edit);
+    if (!m_wrap->wraps()) {
+        m_text = editText(m_edit);
+        splitLines(m_text);
+        return;
+    }
+    // Windows marks every wrap in the text it gives with a soft break,
+    // CR CR LF, when asked to (Wine does not).
+    const auto plainLength = std::size_t(GetWindowTextLengthW(m_edit));
+    send(m_edit, EM_FMTLINES, TRUE);
+    std::wstring text = editText(m_edit);
+    send(m_edit, EM_FMTLINES, FALSE);
+    if (text.size() > plainLength) {
+        loadSoftBreaks(text);
+        return;
+    }
+    m_text = std::move(text);
+    splitLines(m_text);
+    // Nothing wraps when the control displays as many lines as the text
+    // holds; otherwise the lines that may wrap are laid out.
+    const auto displayed = std::size_t(send(m_edit, EM_GETLINECOUNT));
+    if (displayed == m_lines.size())
+        return;
+    std::vector<std::size_t> mayWrap;
+    for (std::size_t line = 0; line < m_lines.size(); ++line) {
+        if (!m_wrap->surelyFits(lineText(line)))
+            mayWrap.push_back(line);
+    }
+    layOutTogether(mayWrap);
+}
+
+void EditRows::splitLines(std::wstring_view text) const
+{
     // Lines end at CR LF, as in the control; a CR before it makes the CR CR
     // LF that the control takes for a break of its own, not part of the row.
-    const std::wstring_view text = m_text;
     for (std::size_t start = 0;;) {
         const std::size_t end = text.find(L"\r\n", start);
         Line line;
@@ -52,11 +82,83 @@ void EditRows::load() const
             line.breakLength = crCrLf ? 3 : 2;
         }
         m_lines.push_back(line);
-        if (!m_wrap->surelyFits(text.substr(line.start, line.length)))
-            relayOut(m_lines.size() - 1, 0);
         if (end == std::wstring_view::npos)
-            break;
+            return;
         start = end + 2;
+    }
+}
+
+void EditRows::loadSoftBreaks(std::wstring_view text) const
+{
+    // The rows are the pieces between the breaks; the lines, and the text
+    // the control holds, are without the soft ones.
+    m_text.reserve(text.size());
+    std::vector<LineWrap::Row> rows;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find(L"\r\n", start);
+        const bool soft = end != std::wstring_view::npos && end > start && text[end - 1] == L'\r';
+        const std::size_t rowEnd = end == std::wstring_view::npos ? text.size() : end - soft;
+        if (rows.empty())
+            m_lines.push_back({m_text.size(), 0});
+        Line &line = m_lines.back();
+        rows.push_back({m_text.size() - line.start, rowEnd - start});
+        m_text.append(text.substr(start, rowEnd - start));
+        if (!soft) {
+            line.length = m_text.size() - line.start;
+            if (rows.size() > 1) {
+                m_wrappings.push_back({std::move(rows), true});
+                line.wrapped = std::uint32_t(m_wrappings.size());
+            }
+            rows.clear();
+            if (end == std::wstring_view::npos)
+                return;
+            line.breakLength = 2;
+            m_text += L"\r\n";
+        }
+        start = end + 2;
+    }
+}
+
+void EditRows::layOutTogether(const std::vector<std::size_t> &lines) const
+{
+    // Many lines go into the hidden control at once, each ending in CR LF,
+    // which costs one message for them all and two for each of their rows.
+    constexpr std::size_t BatchCharacters = 8192;
+    constexpr std::size_t BatchLines = 256;
+    std::size_t next = 0;
+    while (next < lines.size()) {
+        std::wstring batch;
+        std::vector<std::size_t> members; // the lines in the batch
+        std::vector<std::size_t> offsets; // where each starts in it
+        for (; next < lines.size() && members.size() < BatchLines; ++next) {
+            const std::wstring_view text = lineText(lines[next]);
+            if (text.size() > m_chunk) {
+                relayOut(lines[next], 0); // laid out piece by piece when needed
+                continue;
+            }
+            if (!members.empty() && batch.size() + text.size() > BatchCharacters)
+                break;
+            if (!members.empty())
+                batch += L"\r\n";
+            members.push_back(lines[next]);
+            offsets.push_back(batch.size());
+            batch += text;
+        }
+        if (members.empty())
+            continue;
+        std::vector<std::vector<LineWrap::Row>> rows(members.size());
+        std::size_t member = 0;
+        for (const LineWrap::Row row : m_wrap->rows(batch)) {
+            while (member + 1 < members.size() && row.start >= offsets[member + 1])
+                ++member;
+            rows[member].push_back({row.start - offsets[member], row.length});
+        }
+        for (std::size_t i = 0; i < members.size(); ++i) {
+            if (rows[i].size() > 1) {
+                m_wrappings.push_back({std::move(rows[i]), true});
+                m_lines[members[i]].wrapped = std::uint32_t(m_wrappings.size());
+            }
+        }
     }
 }
 

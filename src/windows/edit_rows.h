@@ -78,6 +78,11 @@ private:
     };
 
     void load() const;
+    void splitLines(std::wstring_view text) const;
+    // The text with a soft break at every wrap: the rows are known.
+    void loadSoftBreaks(std::wstring_view text) const;
+    // Lays out these lines in the hidden control, many at once.
+    void layOutTogether(const std::vector<std::size_t> &lines) const;
     std::wstring_view lineText(std::size_t line) const;
     // Lays out line `line` anew from its row `from` on, as far as needed.
     void relayOut(std::size_t line, std::size_t from) const;
