@@ -26,16 +26,35 @@ std::wstring memoText(long rows)
     for (long i = 0; i < rows; ++i) {
         const std::wstring n = std::to_wstring(random() % 50000 + 1);
         switch (random() % 10) {
-        case 0: text += n; break;
-        case 1: text += L"  " + n; break;
-        case 2: text += n + L"*3"; break;
-        case 3: text += n + L"+" + std::to_wstring(random() % 7); break;
-        case 4: text += L"700円が3人"; break;
-        case 5: break;
-        case 6: text += L"1 000"; break;
-        case 7: text += L"ｱﾙﾌｧﾍﾞｯﾄのメモ書きは長くなると折り返して次の行に続きます、" + n; break;
-        case 8: text += L"田中 一郎"; break;
-        default: text += L"$" + std::to_wstring(random() % 1000); break;
+        case 0:
+            text += n;
+            break;
+        case 1:
+            text += L"  " + n;
+            break;
+        case 2:
+            text += n + L"*3";
+            break;
+        case 3:
+            text += n + L"+" + std::to_wstring(random() % 7);
+            break;
+        case 4:
+            text += L"700円が3人";
+            break;
+        case 5:
+            break;
+        case 6:
+            text += L"1 000";
+            break;
+        case 7:
+            text += L"ｱﾙﾌｧﾍﾞｯﾄのメモ書きは長くなると折り返して次の行に続きます、" + n;
+            break;
+        case 8:
+            text += L"田中 一郎";
+            break;
+        default:
+            text += L"$" + std::to_wstring(random() % 1000);
+            break;
         }
         text += L"\r\n";
     }

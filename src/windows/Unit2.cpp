@@ -17,6 +17,7 @@
 #include <commctrl.h>
 #include <imm.h>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -66,14 +67,42 @@ int layoutIndex(std::wstring_view name)
     throw std::runtime_error("the window layout lacks a control");
 }
 
+void showError(HWND owner, const char *what)
+{
+    MessageBoxW(owner, windows::fromUtf8(what).c_str(), windows::ApplicationTitle,
+                MB_OK | MB_ICONSTOP);
+}
+
+// The clipboard's Unicode text, up to its first NUL but never past the end
+// of its memory; empty when there is none.
+std::wstring clipboardText(HWND owner)
+{
+    std::wstring text;
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner))
+        return text;
+    try {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto *chars = static_cast<const wchar_t *>(GlobalLock(data))) {
+                const std::size_t units = GlobalSize(data) / sizeof(wchar_t);
+                text.assign(chars, std::find(chars, chars + units, L'\0'));
+                GlobalUnlock(data);
+            }
+        }
+    } catch (...) {
+        CloseClipboard();
+        throw;
+    }
+    CloseClipboard();
+    return text;
+}
+
 // The memos' own keys: Tab moves on to the next control instead of typing
 // a tab, Esc is left to the window (a multi-line edit control in a window
 // with dialog keys would close the window), a read-only column shows the no-drop pointer, and a
 // paste into the entry memo gets CR LF line breaks.
-LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                               DWORD_PTR data)
+LRESULT memoMessage(HWND memo, UINT message, WPARAM wParam, LPARAM lParam,
+                    const layout::Control &control)
 {
-    const layout::Control &control = Controls[data];
     switch (message) {
     case WM_GETDLGCODE:
         // Never DLGC_HASSETSEL: Tab into the memo would select all of it,
@@ -90,17 +119,8 @@ LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lP
         }
         break;
     case WM_PASTE:
-        if (!control.readOnly && IsClipboardFormatAvailable(CF_UNICODETEXT) &&
-            OpenClipboard(memo)) {
-            std::wstring text;
-            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-                if (const auto *chars = static_cast<const wchar_t *>(GlobalLock(data))) {
-                    text = chars;
-                    GlobalUnlock(data);
-                }
-            }
-            CloseClipboard();
-            text = windows::withCrLfBreaks(text);
+        if (!control.readOnly && IsClipboardFormatAvailable(CF_UNICODETEXT)) {
+            const std::wstring text = windows::withCrLfBreaks(clipboardText(memo));
             SendMessageW(memo, EM_REPLACESEL, TRUE, LPARAM(text.c_str()));
             return 0;
         }
@@ -111,10 +131,19 @@ LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lP
     return DefSubclassProc(memo, message, wParam, lParam);
 }
 
-void showError(HWND owner, const char *what)
+LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR data)
 {
-    MessageBoxW(owner, windows::fromUtf8(what).c_str(), windows::ApplicationTitle,
-                MB_OK | MB_ICONSTOP);
+    // No exception may cross user32's frames: one that escapes is shown, as
+    // one that escapes a command is, and the window goes on.
+    try {
+        return memoMessage(memo, message, wParam, lParam, Controls[data]);
+    } catch (const std::exception &error) {
+        showError(GetParent(memo), error.what());
+    } catch (...) {
+        showError(GetParent(memo), "Unknown error");
+    }
+    return 0;
 }
 
 } // namespace
@@ -170,6 +199,10 @@ TForm2::~TForm2()
         DestroyWindow(Handle);
     deleteFonts(m_fonts);
     deleteFonts(m_narrowedFonts);
+    for (HICON icon : m_icons) {
+        if (icon)
+            DestroyIcon(icon);
+    }
 }
 
 void TForm2::createControls(HINSTANCE instance)
@@ -316,6 +349,18 @@ void TForm2::applyLayout(UINT dpi)
     deleteFonts(fonts);
     deleteFonts(m_narrowedFonts);
     fitResultColumn({});
+
+    // The icons at this resolution's sizes; the old ones go once replaced.
+    const auto instance = HINSTANCE(GetWindowLongPtrW(Handle, GWLP_HINSTANCE));
+    for (const bool small : {false, true}) {
+        HICON &held = m_icons[small ? 1 : 0];
+        if (HICON icon = windows::programIconFor(instance, small, dpi)) {
+            SendMessageW(Handle, WM_SETICON, small ? ICON_SMALL : ICON_BIG, LPARAM(icon));
+            if (held)
+                DestroyIcon(held);
+            held = icon;
+        }
+    }
 
     RECT frame{0, 0, scaled(form.geometry.width), scaled(form.geometry.height)};
     windows::adjustWindowRect(frame, DWORD(GetWindowLongPtrW(Handle, GWL_STYLE)),

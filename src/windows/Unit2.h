@@ -81,6 +81,7 @@ private:
     std::array<HWND, ControlCount> m_controls{};
     std::array<HFONT, ControlCount> m_fonts{};
     std::array<HFONT, ControlCount> m_narrowedFonts{};
+    std::array<HICON, 2> m_icons{}; // large and small, at the window's resolution
     HWND m_tooltip = nullptr;
     HWND m_lastFocus = nullptr;
     UINT m_dpi = 96;

@@ -65,8 +65,8 @@ private:
     struct Line {
         std::size_t start = 0; // in m_text
         std::size_t length = 0;
-        std::uint32_t own = 0;     // 1 + index into m_owned; 0: in m_text
-        std::uint32_t wrapped = 0; // 1 + index into m_wrappings; 0: one row
+        std::uint32_t own = 0;        // 1 + index into m_owned; 0: in m_text
+        std::uint32_t wrapped = 0;    // 1 + index into m_wrappings; 0: one row
         std::uint8_t breakLength = 0; // CR LF: 2; CR CR LF: 3; none: 0
     };
     // The displayed rows of a stored line that wraps, laid out as far as

@@ -82,7 +82,9 @@ TEST(CodePage932, NoCharacterBeyondAsciiBecomesADigitOrASign)
 
 TEST(CodePage932, CharactersBeyondTheBasicPlaneAndLoneSurrogatesAreOneQuestionMark)
 {
-    EXPECT_EQ(toShiftJis(L"1\U0001F600" L"2"), "1?2");
+    EXPECT_EQ(toShiftJis(L"1\U0001F600"
+                         L"2"),
+              "1?2");
     EXPECT_EQ(toShiftJis(std::wstring{L'1', wchar_t(0xD800), L'2', wchar_t(0xDC00)}), "1?2?");
 }
 

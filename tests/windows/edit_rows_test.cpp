@@ -69,8 +69,8 @@ class EntryMemos : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_window = CreateWindowExW(0, WC_STATICW, L"", WS_OVERLAPPEDWINDOW, 0, 0, 400, 400,
-                                   nullptr, nullptr, nullptr, nullptr);
+        m_window = CreateWindowExW(0, WC_STATICW, L"", WS_OVERLAPPEDWINDOW, 0, 0, 400, 400, nullptr,
+                                   nullptr, nullptr, nullptr);
         ASSERT_TRUE(m_window);
         m_font = CreateFontW(-14, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
