@@ -235,3 +235,68 @@ TEST_F(EntryMemos, ReplacesTheEmptyLastLineAndClears)
 }
 
 } // namespace
+
+namespace {
+
+// The result column: right-aligned, never wrapping. Its font narrows until
+// the widest value fits, and is none narrower than needed.
+TEST(ResultColumn, NarrowsItsFontUntilEveryValueFits)
+{
+    HWND column = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, L"",
+                                  WS_POPUP | ES_MULTILINE | ES_RIGHT | ES_READONLY |
+                                      ES_AUTOHSCROLL | ES_AUTOVSCROLL,
+                                  72, 80, 89, 233, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(column);
+    HFONT font = CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, SHIFTJIS_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             FIXED_PITCH | FF_MODERN, L"IPAGothic");
+    mitoka::windows::setMemoFont(column, font, mitoka::windows::MemoMargin);
+    RECT box{};
+    SendMessageW(column, EM_GETRECT, 0, LPARAM(&box));
+    const auto widest = [&](HFONT measured, const std::wstring &text) {
+        HDC dc = GetDC(column);
+        const HGDIOBJ previous = SelectObject(dc, measured);
+        LONG width = 0;
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find(L"\r\n", start), text.size());
+            SIZE size{};
+            GetTextExtentPoint32W(dc, text.data() + start, int(end - start), &size);
+            width = std::max(width, size.cx);
+            start = end + 2;
+        }
+        SelectObject(dc, previous);
+        ReleaseDC(column, dc);
+        return width;
+    };
+
+    SetWindowTextW(column, L"\r\n0000\r\n000\r\n");
+    EXPECT_EQ(mitoka::windows::narrowedToFit(column, font, L"1200"), nullptr);
+
+    for (const std::wstring text :
+         {L"\r\n-2147480000\r\n-3000\r\n-2147483648", L"\r\n-6442450940000\r\n0"}) {
+        SetWindowTextW(column, text.c_str());
+        ASSERT_GT(widest(font, text), box.right - box.left);
+        HFONT narrowed = mitoka::windows::narrowedToFit(column, font, L"");
+        ASSERT_TRUE(narrowed);
+        EXPECT_LE(widest(narrowed, text), box.right - box.left);
+        // A font one unit wider would not fit: it narrows no more than needed.
+        LOGFONTW wider{};
+        GetObjectW(narrowed, sizeof wider, &wider);
+        ++wider.lfWidth;
+        HFONT tooWide = CreateFontIndirectW(&wider);
+        EXPECT_GT(widest(tooWide, text), box.right - box.left);
+        DeleteObject(tooWide);
+        // The rows still to come count too.
+        const std::wstring coming = L"-21474836480000";
+        HFONT forComing = mitoka::windows::narrowedToFit(column, font, coming);
+        ASSERT_TRUE(forComing);
+        EXPECT_LE(widest(forComing, coming), box.right - box.left);
+        EXPECT_LE(widest(forComing, text), box.right - box.left);
+        DeleteObject(forComing);
+        DeleteObject(narrowed);
+    }
+    DestroyWindow(column);
+    DeleteObject(font);
+}
+
+} // namespace
