@@ -2,8 +2,9 @@
 // finds the running window, and for each run presses 「消去」, puts a list on
 // the clipboard, then times a paste into the entry memo (WM_PASTE, as Ctrl+V
 // sends it), 「計算」 with sums to join, and 「計算」 again with nothing left
-// to join. Each message is sent and waited for, so each time is the whole
-// command. The list has rows of mixed kinds in a seeded random order.
+// to join, after one short round that is not timed. Each message is sent
+// and waited for, so each time is the whole command. The list has rows of
+// mixed kinds in a seeded random order.
 //
 // Usage: window_timing ROWS RUNS
 // Prints the median milliseconds: "paste N", "calculate N", "again N".
@@ -147,6 +148,13 @@ int main(int argc, char **argv)
     if (!controls.memo || !controls.calculate || !controls.clear) {
         std::fprintf(stderr, "window_timing: mitoka.exe's window is not running\n");
         return 1;
+    }
+    // One short round first, untimed: the first paste and calculation of a
+    // session also load fonts and set up the clipboard.
+    press(form, controls.clear);
+    if (putOnClipboard(memoText(std::min(rows, 1000L)))) {
+        SendMessageW(controls.memo, WM_PASTE, 0, 0);
+        press(form, controls.calculate);
     }
     const std::wstring text = memoText(rows);
     std::vector<double> paste, calculate, again;
