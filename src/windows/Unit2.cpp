@@ -527,10 +527,20 @@ LRESULT TForm2::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 // --- The calculation commands ---------------------------------------------
 
+namespace {
+
+void replaceRow(HWND memo, std::size_t row, std::string_view text)
+{
+    windows::EditRows rows(memo);
+    rows.replaceRow(row, text);
+    rows.commit();
+}
+
+} // namespace
+
 void TForm2::ShowRow(int row, int faceMultiplier, mitoka::Count count, std::string_view zeroSuffix)
 {
-    windows::EditRows(Memo2).replaceRow(std::size_t(row),
-                                        mitoka::rowText(count, faceMultiplier, zeroSuffix));
+    replaceRow(Memo2, std::size_t(row), mitoka::rowText(count, faceMultiplier, zeroSuffix));
 }
 
 void TForm2::ShowTally()
@@ -542,13 +552,14 @@ void TForm2::ShowTally()
 void TForm2::ShowGrandTotal()
 {
     GrandTotal = mitoka::grandTotal(Tally);
-    windows::EditRows(Memo2).replaceRow(mitoka::TotalRow, mitoka::decimalText(GrandTotal));
+    replaceRow(Memo2, mitoka::TotalRow, mitoka::decimalText(GrandTotal));
 }
 
 void TForm2::JoinSums()
 {
     windows::EditRows rows(memo_b, windows::EditRows::Undo::OneStep);
     mitoka::joinSums(rows);
+    rows.commit();
 }
 
 void TForm2::fitResultColumn(std::wstring_view coming)
@@ -573,6 +584,7 @@ void TForm2::B_B_calcClick(HWND)
     {
         windows::EditRows rows(memo_b, windows::EditRows::Undo::OneStep);
         Tally = mitoka::calculate(rows);
+        rows.commit();
     }
     // Narrowed for the old and the new rows before the writes, so that no
     // row is ever wider than the column, and widened again after them.
@@ -596,7 +608,7 @@ void TForm2::ClearAll()
     mitoka::ResetTally(Tally);
     fitResultColumn(windows::fromShiftJis(mitoka::columnText(mitoka::startupResultColumn())));
     ShowTally();
-    windows::EditRows(Memo2).replaceRow(mitoka::TotalRow, {});
+    replaceRow(Memo2, mitoka::TotalRow, {});
     fitResultColumn({});
 }
 

@@ -25,11 +25,6 @@ std::wstring editText(HWND edit)
 
 EditRows::EditRows(HWND edit, Undo undo) : m_edit(edit), m_undo(undo) {}
 
-EditRows::~EditRows()
-{
-    commit();
-}
-
 void EditRows::load() const
 {
     if (m_loaded)
@@ -360,6 +355,11 @@ void EditRows::commit()
     send(m_edit, WM_SETREDRAW, TRUE);
     InvalidateRect(m_edit, nullptr, TRUE);
 
+    forget();
+}
+
+void EditRows::forget() const
+{
     // Read again when the access goes on.
     m_loaded = false;
     m_text.clear();
@@ -373,13 +373,9 @@ void EditRows::commit()
 
 void EditRows::clear()
 {
-    commit();
     SetWindowTextW(m_edit, L"");
-    m_loaded = false;
-    m_text.clear();
-    m_lines.clear();
-    m_line = m_firstRow = 0;
-    m_rowsKnown = false;
+    m_changed = false;
+    forget();
 }
 
 } // namespace mitoka::windows

@@ -4,8 +4,8 @@
 // line messages (EM_GETLINECOUNT, EM_LINEINDEX, EM_GETLINE) count them.
 //
 // The text is read with one message, the rows are found in one pass over it
-// (see line_wrap.h), and the replacements are written back as one edit when
-// the access ends: a pass over a long list costs time linear in its length,
+// (see line_wrap.h), and the replacements are written back as one edit at
+// commit(): a pass over a long list costs time linear in its length,
 // where asking the control row by row would cost quadratic time. The passes
 // walk the rows in order, so the access keeps its place and moves on from
 // it; a replacement inside a wrapped line lays that line out again only as
@@ -35,10 +35,10 @@ public:
                  // the caret, the selection and the scrolled place stay
     };
     // The control's text must change only through this object while it
-    // lives; the replacements reach the control at commit(), at the latest
-    // when this object is destroyed.
+    // lives. The replacements reach the control at commit(); without it they
+    // are dropped, so a command that fails on the way leaves the text as it
+    // was.
     explicit EditRows(HWND edit, Undo undo = Undo::None);
-    ~EditRows() override;
     EditRows(const EditRows &) = delete;
     EditRows &operator=(const EditRows &) = delete;
 
@@ -78,6 +78,7 @@ private:
     };
 
     void load() const;
+    void forget() const;
     void splitLines(std::wstring_view text) const;
     // The text with a soft break at every wrap: the rows are known.
     void loadSoftBreaks(std::wstring_view text) const;

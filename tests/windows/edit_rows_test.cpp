@@ -175,6 +175,7 @@ TEST_F(EntryMemos, JoinsAsTheControlDoesRowByRow)
         {
             EditRows rows(m_memos[0], EditRows::Undo::OneStep);
             mitoka::joinSums(rows);
+            rows.commit();
         }
         ControlRows reference(m_memos[1]);
         mitoka::joinSums(reference);
@@ -190,6 +191,7 @@ TEST_F(EntryMemos, CalculatesAsTheControlDoesRowByRow)
     {
         EditRows rows(m_memos[0], EditRows::Undo::OneStep);
         tally = mitoka::calculate(rows);
+        rows.commit();
     }
     ControlRows reference(m_memos[1]);
     EXPECT_EQ(tally, mitoka::calculate(reference));
@@ -204,6 +206,7 @@ TEST_F(EntryMemos, OneUndoGivesBackEveryJoinedRow)
     {
         EditRows rows(m_memos[0], EditRows::Undo::OneStep);
         ASSERT_GT(mitoka::joinSums(rows), 1u);
+        rows.commit();
     }
     EXPECT_NE(editText(m_memos[0]), text);
     DWORD start = 0;
@@ -223,11 +226,19 @@ TEST_F(EntryMemos, ReplacesTheEmptyLastLineAndClears)
         EXPECT_EQ(rows.count(), 2u);
         rows.replaceRow(2, "1200");
         rows.replaceRow(3, "lost");
+        rows.commit();
     }
     EXPECT_EQ(editText(m_memos[0]), L"\r\n0000\r\n1200");
     {
         EditRows rows(m_memos[0]);
         rows.replaceRow(2, "");
+        rows.commit();
+    }
+    EXPECT_EQ(editText(m_memos[0]), L"\r\n0000\r\n");
+    {
+        // Without commit() nothing reaches the control.
+        EditRows rows(m_memos[0]);
+        rows.replaceRow(1, "dropped");
     }
     EXPECT_EQ(editText(m_memos[0]), L"\r\n0000\r\n");
     EditRows(m_memos[0]).clear();
