@@ -59,6 +59,44 @@ void EditRows::load() const
             mayWrap.push_back(line);
     }
     layOutTogether(mayWrap);
+    // Wine guesses where to wrap from the length of the rest of the line
+    // as it was when it last laid the line out, so a line typed by hand can
+    // wrap otherwise than the same text laid out at once. Where the rows
+    // found do not add up to the lines the control displays, the lines that
+    // wrap are read from the control itself, line by line.
+    std::size_t rows = 0;
+    for (std::size_t line = 0; line < m_lines.size(); ++line)
+        rows += rowCount(line);
+    if (rows != displayed)
+        readWrapsFromControl(mayWrap);
+}
+
+void EditRows::readWrapsFromControl(const std::vector<std::size_t> &lines) const
+{
+    m_rowsKnown = false;
+    for (const std::size_t index : lines) {
+        Line &line = m_lines[index];
+        const LRESULT first = send(m_edit, EM_LINEFROMCHAR, WPARAM(line.start));
+        std::vector<LineWrap::Row> rows;
+        for (LRESULT row = first;; ++row) {
+            const LRESULT start = send(m_edit, EM_LINEINDEX, WPARAM(row));
+            if (start < LRESULT(line.start) || std::size_t(start) > line.start + line.length ||
+                (row > first && std::size_t(start) == line.start + line.length))
+                break;
+            const auto length = std::size_t(send(m_edit, EM_LINELENGTH, WPARAM(start)));
+            rows.push_back({std::size_t(start) - line.start,
+                            std::min(length, line.start + line.length - std::size_t(start))});
+        }
+        if (rows.size() > 1) {
+            if (!line.wrapped) {
+                m_wrappings.emplace_back();
+                line.wrapped = std::uint32_t(m_wrappings.size());
+            }
+            m_wrappings[line.wrapped - 1] = {std::move(rows), true};
+        } else {
+            line.wrapped = 0;
+        }
+    }
 }
 
 void EditRows::splitLines(std::wstring_view text) const

@@ -84,6 +84,8 @@ private:
     void loadSoftBreaks(std::wstring_view text) const;
     // Lays out these lines in the hidden control, many at once.
     void layOutTogether(const std::vector<std::size_t> &lines) const;
+    // Reads the rows of these lines from the control's own line messages.
+    void readWrapsFromControl(const std::vector<std::size_t> &lines) const;
     std::wstring_view lineText(std::size_t line) const;
     // Lays out line `line` anew from its row `from` on, as far as needed.
     void relayOut(std::size_t line, std::size_t from) const;

@@ -160,6 +160,24 @@ TEST_F(EntryMemos, ReadsTheRowsTheControlDisplays)
     }
 }
 
+// A line typed key by key is laid out by the control piece by piece, which
+// in Wine can wrap it otherwise than the same text laid out at once.
+TEST_F(EntryMemos, ReadsTheRowsOfLinesTypedKeyByKey)
+{
+    const std::wstring typed[] = {
+        L"a note typed by hand that goes on and on 12+3 over several rows of the memo",
+        L"ｱﾙﾌｧﾍﾞｯﾄのメモ書きは長くなると折り返して次の行に続きます 1200 and more words here",
+        L"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30",
+    };
+    for (const std::wstring &text : typed) {
+        setText(L"1200\r\n");
+        SendMessageW(m_memos[0], EM_SETSEL, 6, 6);
+        for (const wchar_t c : text)
+            SendMessageW(m_memos[0], WM_CHAR, c, 0);
+        expectSameRows(m_memos[0], text.substr(0, 40));
+    }
+}
+
 // The join pass rewrites rows, some of them inside wrapped lines, which the
 // control then wraps anew: the rows that follow are the ones it displays.
 TEST_F(EntryMemos, JoinsAsTheControlDoesRowByRow)
