@@ -87,7 +87,6 @@ if(MITOKA_BUILD_TESTS)
         COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_calc_check.sh
                 $<TARGET_FILE:mitoka-calc> ${MITOKA_WINDOWS_BUILD}/src/cli/mitoka-calc.exe)
     set_tests_properties(windows_core_tests windows_text_tests windows_window_check
-        windows_counting_check
-        windows_calc_check PROPERTIES
+        windows_counting_check windows_calc_check PROPERTIES
         SKIP_RETURN_CODE 77 TIMEOUT 600)
 endif()
