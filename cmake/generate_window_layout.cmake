@@ -171,6 +171,8 @@ while(TRUE)
     bool_property("${own}" maximizeButton true maximize_button)
     bool_property("${own}" centreOnScreen false centre_on_screen)
     bool_property("${own}" inputMethodOff false input_method_off)
+    bool_property("${own}" fixedRows false fixed_rows)
+    bool_property("${own}" narrowToFit false narrow_to_fit)
     property("${own}" focusPolicy enum "Qt::NoFocus" focus)
     property("${own}" alignment set "" alignment)
     property("${own}" verticalScrollBarPolicy enum "" vertical_scroll_bar)
@@ -191,6 +193,7 @@ while(TRUE)
         "     ${text},\n"
         "     ${hint}, ${show_hint}, ${parent_show_hint}, ${font_size}, ${family_list},\n"
         "     ${focus}, ${alignment}, ${cursor}, ${read_only}, ${vertical_scroll_bar}, ${input_method_off},\n"
+        "     ${fixed_rows}, ${narrow_to_fit},\n"
         "     ${fixed_size}, ${minimize_button}, ${maximize_button}, ${centre_on_screen},\n"
         "     \"${on_click}\", \"${on_double_click}\"},\n")
 endwhile()

@@ -71,12 +71,22 @@ if(MITOKA_BUILD_TESTS)
     add_test(NAME windows_core_tests
         COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/run_under_wine.sh
                 ${MITOKA_WINDOWS_BUILD}/tests/core/core_tests.exe)
+    # The memos' rows against the edit control and the code page against
+    # Windows' converter: windows need an X server.
+    add_test(NAME windows_text_tests
+        COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/tests/windows/run_under_wine.sh
+                ${MITOKA_WINDOWS_BUILD}/tests/windows/window_text_tests.exe)
     add_test(NAME windows_window_check
         COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_window_check.sh
                 ${MITOKA_WINDOWS_BUILD}/src/windows/mitoka.exe ${MITOKA_WINDOWS_BUILD}/tests/windows)
+    add_test(NAME windows_counting_check
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_counting_check.sh
+                ${MITOKA_WINDOWS_BUILD}/src/windows/mitoka.exe ${MITOKA_WINDOWS_BUILD}/tests/windows
+                $<TARGET_FILE:mitoka-calc>)
     add_test(NAME windows_calc_check
         COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_calc_check.sh
                 $<TARGET_FILE:mitoka-calc> ${MITOKA_WINDOWS_BUILD}/src/cli/mitoka-calc.exe)
-    set_tests_properties(windows_core_tests windows_window_check windows_calc_check PROPERTIES
+    set_tests_properties(windows_core_tests windows_text_tests windows_window_check
+        windows_counting_check windows_calc_check PROPERTIES
         SKIP_RETURN_CODE 77 TIMEOUT 600)
 endif()

@@ -9,6 +9,7 @@
 #include "fonts.h"
 #include "hints.h"
 #include "line_breaks.h"
+#include "memo_font.h"
 #include "window_layout_data.h"
 
 #include <byte_text.h>
@@ -16,6 +17,7 @@
 #include <commctrl.h>
 #include <imm.h>
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -65,21 +67,51 @@ int layoutIndex(std::wstring_view name)
     throw std::runtime_error("the window layout lacks a control");
 }
 
+void showError(HWND owner, const char *what)
+{
+    MessageBoxW(owner, windows::fromUtf8(what).c_str(), windows::ApplicationTitle,
+                MB_OK | MB_ICONSTOP);
+}
+
+// The clipboard's Unicode text, up to its first NUL but never past the end
+// of its memory; empty when there is none.
+std::wstring clipboardText(HWND owner)
+{
+    std::wstring text;
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner))
+        return text;
+    try {
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto *chars = static_cast<const wchar_t *>(GlobalLock(data))) {
+                const std::size_t units = GlobalSize(data) / sizeof(wchar_t);
+                text.assign(chars, std::find(chars, chars + units, L'\0'));
+                GlobalUnlock(data);
+            }
+        }
+    } catch (...) {
+        CloseClipboard();
+        throw;
+    }
+    CloseClipboard();
+    return text;
+}
+
 // The memos' own keys: Tab moves on to the next control instead of typing
 // a tab, Esc is left to the window (a multi-line edit control in a window
 // with dialog keys would close the window), a read-only column shows the no-drop pointer, and a
 // paste into the entry memo gets CR LF line breaks.
-LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                               DWORD_PTR data)
+LRESULT memoMessage(HWND memo, UINT message, WPARAM wParam, LPARAM lParam,
+                    const layout::Control &control)
 {
-    const layout::Control &control = Controls[data];
     switch (message) {
     case WM_GETDLGCODE:
+        // Never DLGC_HASSETSEL: Tab into the memo would select all of it,
+        // and the next key would replace the whole list.
         if (const auto *key = reinterpret_cast<const MSG *>(lParam);
             key && key->message == WM_KEYDOWN &&
             (key->wParam == VK_TAB || key->wParam == VK_ESCAPE))
-            return DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
-        break;
+            return DLGC_WANTCHARS | DLGC_WANTARROWS;
+        return DefSubclassProc(memo, message, wParam, lParam) & ~LRESULT(DLGC_HASSETSEL);
     case WM_SETCURSOR:
         if (LOWORD(lParam) == HTCLIENT && control.cursor == layout::Cursor::NoDrop) {
             SetCursor(LoadCursorW(nullptr, IDC_NO));
@@ -87,17 +119,8 @@ LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lP
         }
         break;
     case WM_PASTE:
-        if (!control.readOnly && IsClipboardFormatAvailable(CF_UNICODETEXT) &&
-            OpenClipboard(memo)) {
-            std::wstring text;
-            if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-                if (const auto *chars = static_cast<const wchar_t *>(GlobalLock(data))) {
-                    text = chars;
-                    GlobalUnlock(data);
-                }
-            }
-            CloseClipboard();
-            text = windows::withCrLfBreaks(text);
+        if (!control.readOnly && IsClipboardFormatAvailable(CF_UNICODETEXT)) {
+            const std::wstring text = windows::withCrLfBreaks(clipboardText(memo));
             SendMessageW(memo, EM_REPLACESEL, TRUE, LPARAM(text.c_str()));
             return 0;
         }
@@ -108,10 +131,19 @@ LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lP
     return DefSubclassProc(memo, message, wParam, lParam);
 }
 
-void showError(HWND owner, const char *what)
+LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR data)
 {
-    MessageBoxW(owner, windows::fromUtf8(what).c_str(), windows::ApplicationTitle,
-                MB_OK | MB_ICONSTOP);
+    // No exception may cross user32's frames: one that escapes is shown, as
+    // one that escapes a command is, and the window goes on.
+    try {
+        return memoMessage(memo, message, wParam, lParam, Controls[data]);
+    } catch (const std::exception &error) {
+        showError(GetParent(memo), error.what());
+    } catch (...) {
+        showError(GetParent(memo), "Unknown error");
+    }
+    return 0;
 }
 
 } // namespace
@@ -148,13 +180,28 @@ TForm2::TForm2(HINSTANCE instance, HWND owner)
     addHints(instance);
 }
 
+namespace {
+
+void deleteFonts(std::array<HFONT, TForm2::ControlCount> &fonts)
+{
+    for (HFONT &font : fonts) {
+        if (font)
+            DeleteObject(font);
+        font = nullptr;
+    }
+}
+
+} // namespace
+
 TForm2::~TForm2()
 {
     if (Handle && IsWindow(Handle))
         DestroyWindow(Handle);
-    for (HFONT font : m_fonts) {
-        if (font)
-            DeleteObject(font);
+    deleteFonts(m_fonts);
+    deleteFonts(m_narrowedFonts);
+    for (HICON icon : m_icons) {
+        if (icon)
+            DestroyIcon(icon);
     }
 }
 
@@ -184,6 +231,12 @@ void TForm2::createControls(HINSTANCE instance)
                 style |= ES_CENTER;
             if (control.verticalScrollBar)
                 style |= WS_VSCROLL | ES_AUTOVSCROLL;
+            // Without ES_AUTOHSCROLL a line too wide for the column would
+            // wrap and push every row below it one row down; without
+            // ES_AUTOVSCROLL a write that needs more rows than the column
+            // shows would be refused.
+            if (control.fixedRows)
+                style |= ES_AUTOHSCROLL | ES_AUTOVSCROLL;
             break;
         case layout::Kind::Button:
             windowClass = WC_BUTTONW;
@@ -265,20 +318,17 @@ void TForm2::applyLayout(UINT dpi)
     const auto scaled = [dpi](int value) { return MulDiv(value, int(dpi), 96); };
 
     // Fonts: a control with its own size or families gets its own font,
-    // the others that of the window.
-    for (HFONT &font : m_fonts) {
-        if (font)
-            DeleteObject(font);
-        font = nullptr;
-    }
+    // the others that of the window. The old fonts go only once no control
+    // uses them any more.
+    std::array<HFONT, ControlCount> fonts{};
     const layout::Control &form = Controls[0];
-    m_fonts[0] = windows::createFont(form.fonts, true, scaled(form.fontPixelSize));
+    fonts[0] = windows::createFont(form.fonts, true, scaled(form.fontPixelSize));
     for (std::size_t i = 1; i < std::size(Controls); ++i) {
         const layout::Control &control = Controls[i];
         if (control.fontPixelSize == 0 && !control.fonts)
             continue;
         const bool ownFamilies = control.fonts != nullptr;
-        m_fonts[i] = windows::createFont(
+        fonts[i] = windows::createFont(
             ownFamilies ? control.fonts : form.fonts, !ownFamilies,
             scaled(control.fontPixelSize ? control.fontPixelSize : form.fontPixelSize));
     }
@@ -289,7 +339,27 @@ void TForm2::applyLayout(UINT dpi)
         const layout::Rect &box = Controls[i].geometry;
         MoveWindow(control, scaled(box.x), scaled(box.y), scaled(box.width), scaled(box.height),
                    TRUE);
-        SendMessageW(control, WM_SETFONT, WPARAM(m_fonts[i] ? m_fonts[i] : m_fonts[0]), TRUE);
+        HFONT font = fonts[i] ? fonts[i] : fonts[0];
+        if (Controls[i].kind == layout::Kind::Memo)
+            windows::setMemoFont(control, font, scaled(windows::MemoMargin));
+        else
+            SendMessageW(control, WM_SETFONT, WPARAM(font), TRUE);
+    }
+    std::swap(fonts, m_fonts);
+    deleteFonts(fonts);
+    deleteFonts(m_narrowedFonts);
+    fitResultColumn({});
+
+    // The icons at this resolution's sizes; the old ones go once replaced.
+    const auto instance = HINSTANCE(GetWindowLongPtrW(Handle, GWLP_HINSTANCE));
+    for (const bool small : {false, true}) {
+        HICON &held = m_icons[small ? 1 : 0];
+        if (HICON icon = windows::programIconFor(instance, small, dpi)) {
+            SendMessageW(Handle, WM_SETICON, small ? ICON_SMALL : ICON_BIG, LPARAM(icon));
+            if (held)
+                DestroyIcon(held);
+            held = icon;
+        }
     }
 
     RECT frame{0, 0, scaled(form.geometry.width), scaled(form.geometry.height)};
@@ -457,10 +527,20 @@ LRESULT TForm2::handle(UINT message, WPARAM wParam, LPARAM lParam)
 
 // --- The calculation commands ---------------------------------------------
 
+namespace {
+
+void replaceRow(HWND memo, std::size_t row, std::string_view text)
+{
+    windows::EditRows rows(memo);
+    rows.replaceRow(row, text);
+    rows.commit();
+}
+
+} // namespace
+
 void TForm2::ShowRow(int row, int faceMultiplier, mitoka::Count count, std::string_view zeroSuffix)
 {
-    windows::EditRows(Memo2).replaceRow(std::size_t(row),
-                                        mitoka::rowText(count, faceMultiplier, zeroSuffix));
+    replaceRow(Memo2, std::size_t(row), mitoka::rowText(count, faceMultiplier, zeroSuffix));
 }
 
 void TForm2::ShowTally()
@@ -472,25 +552,46 @@ void TForm2::ShowTally()
 void TForm2::ShowGrandTotal()
 {
     GrandTotal = mitoka::grandTotal(Tally);
-    windows::EditRows(Memo2).replaceRow(mitoka::TotalRow, mitoka::decimalText(GrandTotal));
+    replaceRow(Memo2, mitoka::TotalRow, mitoka::decimalText(GrandTotal));
 }
 
 void TForm2::JoinSums()
 {
-    windows::EditRows rows(memo_b);
-    const windows::OneUndoStep undo(memo_b);
+    windows::EditRows rows(memo_b, windows::EditRows::Undo::OneStep);
     mitoka::joinSums(rows);
+    rows.commit();
+}
+
+void TForm2::fitResultColumn(std::wstring_view coming)
+{
+    const int index = indexOf(Memo2);
+    if (index < 0 || !Controls[index].narrowToFit)
+        return;
+    HFONT &narrowed = m_narrowedFonts[std::size_t(index)];
+    HFONT normal = m_fonts[std::size_t(index)] ? m_fonts[std::size_t(index)] : m_fonts[0];
+    HFONT fitted = windows::narrowedToFit(Memo2, normal, coming);
+    if (!fitted && !narrowed)
+        return;
+    windows::setMemoFont(Memo2, fitted ? fitted : normal,
+                         MulDiv(windows::MemoMargin, int(m_dpi), 96));
+    if (narrowed)
+        DeleteObject(narrowed);
+    narrowed = fitted;
 }
 
 void TForm2::B_B_calcClick(HWND)
 {
-    windows::EditRows rows(memo_b);
     {
-        const windows::OneUndoStep undo(memo_b);
+        windows::EditRows rows(memo_b, windows::EditRows::Undo::OneStep);
         Tally = mitoka::calculate(rows);
+        rows.commit();
     }
+    // Narrowed for the old and the new rows before the writes, so that no
+    // row is ever wider than the column, and widened again after them.
+    fitResultColumn(windows::fromShiftJis(mitoka::columnText(mitoka::resultColumn(Tally))));
     ShowTally();
     ShowGrandTotal();
+    fitResultColumn({});
     SetFocus(memo_b);
 }
 
@@ -505,8 +606,10 @@ void TForm2::ClearAll()
 {
     windows::EditRows(memo_b).clear();
     mitoka::ResetTally(Tally);
+    fitResultColumn(windows::fromShiftJis(mitoka::columnText(mitoka::startupResultColumn())));
     ShowTally();
-    windows::EditRows(Memo2).replaceRow(mitoka::TotalRow, {});
+    replaceRow(Memo2, mitoka::TotalRow, {});
+    fitResultColumn({});
 }
 
 void TForm2::B_B_ClsClick(HWND)

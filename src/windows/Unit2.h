@@ -55,6 +55,8 @@ public:
     // The join pass over the entry memo, one undo step.
     void JoinSums();
 
+    static constexpr std::size_t ControlCount = 14;
+
     // Centres the window on the screen, shows it and gives the entry memo
     // the focus.
     void show();
@@ -72,10 +74,14 @@ private:
     void runHandler(int index, bool doubleClick);
     void drawPanel(const DRAWITEMSTRUCT &item);
     int indexOf(HWND control) const;
+    // Narrows the result column's font until its rows and the rows of
+    // `coming` fit, or gives it back its own font when they fit that.
+    void fitResultColumn(std::wstring_view coming);
 
-    static constexpr std::size_t ControlCount = 14;
     std::array<HWND, ControlCount> m_controls{};
     std::array<HFONT, ControlCount> m_fonts{};
+    std::array<HFONT, ControlCount> m_narrowedFonts{};
+    std::array<HICON, 2> m_icons{}; // large and small, at the window's resolution
     HWND m_tooltip = nullptr;
     HWND m_lastFocus = nullptr;
     UINT m_dpi = 96;

@@ -1,5 +1,7 @@
 #include "application_window.h"
 
+#include "dpi.h"
+
 namespace mitoka::windows {
 namespace {
 
@@ -33,6 +35,13 @@ LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wParam, 
 HICON programIcon(HINSTANCE instance, bool small)
 {
     const int size = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
+    return static_cast<HICON>(
+        LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR | LR_SHARED));
+}
+
+HICON programIconFor(HINSTANCE instance, bool small, UINT dpi)
+{
+    const int size = systemMetricFor(small ? SM_CXSMICON : SM_CXICON, dpi);
     return static_cast<HICON>(
         LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
 }

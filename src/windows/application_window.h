@@ -11,8 +11,11 @@ namespace mitoka::windows {
 // program's message boxes.
 inline constexpr wchar_t ApplicationTitle[] = L"ヌエラ";
 
-// The program icon (resource MAINICON), large or small.
+// The program icon (resource MAINICON), large or small, at the system's
+// sizes: shared, the system frees it.
 HICON programIcon(HINSTANCE instance, bool small);
+// The program icon at a size for a window at `dpi`; the caller destroys it.
+HICON programIconFor(HINSTANCE instance, bool small, UINT dpi);
 
 HWND createApplicationWindow(HINSTANCE instance);
 

@@ -15,6 +15,10 @@ void setClipboardData(UINT format, const void *data, std::size_t size)
     if (!memory)
         return;
     void *target = GlobalLock(memory);
+    if (!target) {
+        GlobalFree(memory);
+        return;
+    }
     std::memcpy(target, data, size);
     GlobalUnlock(memory);
     if (!SetClipboardData(format, memory))

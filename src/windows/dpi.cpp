@@ -35,6 +35,18 @@ UINT dpiOf(HWND window)
     return dpi > 0 ? UINT(dpi) : 96;
 }
 
+int systemMetricFor(int index, UINT dpi)
+{
+    using GetMetric = int(WINAPI *)(int, UINT);
+    if (auto getMetric = user32Function<GetMetric>("GetSystemMetricsForDpi"))
+        return getMetric(index, dpi);
+    HDC screen = GetDC(nullptr);
+    const int systemDpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen)
+        ReleaseDC(nullptr, screen);
+    return MulDiv(GetSystemMetrics(index), int(dpi), systemDpi > 0 ? systemDpi : 96);
+}
+
 void adjustWindowRect(RECT &rect, DWORD style, DWORD extendedStyle, UINT dpi)
 {
     using Adjust = BOOL(WINAPI *)(RECT *, DWORD, BOOL, DWORD, UINT);

@@ -10,6 +10,8 @@ namespace mitoka::windows {
 // could not (older systems get the system-wide awareness).
 void becomeDpiAware();
 UINT dpiOf(HWND window);
+// A size of the system's (GetSystemMetrics) for a window at `dpi`.
+int systemMetricFor(int index, UINT dpi);
 // The outer rectangle of a window whose client area is `rect`, at `dpi`.
 void adjustWindowRect(RECT &rect, DWORD style, DWORD extendedStyle, UINT dpi);
 

@@ -33,6 +33,10 @@ struct Control {
     bool readOnly;
     bool verticalScrollBar;
     bool inputMethodOff;
+    // A memo whose rows never move: every stored line is one row, never
+    // wrapped. With narrowToFit its font narrows until the widest row fits.
+    bool fixedRows;
+    bool narrowToFit;
     // Settings of the form itself.
     bool fixedSize;
     bool minimizeButton;

@@ -17,44 +17,12 @@ set -u
 
 usage="usage: $0 path/to/mitoka.exe helpers/ [screenshot.png]"
 mitoka=${1:?$usage}
-clipboard_text=${2:?$usage}/clipboard_text.exe
-message_box_text=$2/message_box_text.exe
+helpers=${2:?$usage}
+message_box_text=$helpers/message_box_text.exe
 screenshot=${3:-}
-for tool in Xvfb openbox xdotool xclip xprop xwininfo iconv; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (./check installs it)"
-        exit 77
-    fi
-done
-source "$(dirname "$0")/wine_env.sh"
+source "$(dirname "$0")/wine_desktop.sh"
 
-source "$(dirname "$0")/../../tools/check_helpers.sh"
-
-xvfb_pid=
-openbox_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$openbox_pid" ] && kill "$openbox_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wine_env_cleanup
-}
-trap cleanup EXIT
-
-wine_env_start || fail "Wine did not start"
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$wine_work/display" 2>"$wine_work/xvfb.log" &
-xvfb_pid=$!
-wait_for 20 test -s "$wine_work/display" || fail "Xvfb did not start: $(cat "$wine_work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$wine_work/display")"
-openbox >"$wine_work/openbox.log" 2>&1 &
-openbox_pid=$!
-
-"$wine" "$mitoka" >"$wine_work/mitoka.log" 2>&1 &
-app_pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^ミトカ勘定プログラム$' | head -n1)
-[ -n "$window" ] || fail "the window did not appear: $(cat "$wine_work/mitoka.log")"
-xdotool windowactivate --sync "$window" 2>/dev/null
+start_mitoka
 
 # The caption, and the application window titled "ヌエラ" that owns it.
 xprop -id "$window" _NET_WM_NAME | grep -q '= "ミトカ勘定プログラム"$' || fail "window caption"
@@ -67,53 +35,6 @@ echo "ok: caption and application title"
 size=$(xwininfo -id "$window" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd x)
 [ "$size" = "358x378" ] || fail "client size $size"
 echo "ok: client size $size"
-
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"
-}
-Button1=(36 64)
-Button2=(116 64)
-B_B_wa=(28 332)
-B_B_Cls=(76 332)
-B_B_calc=(132 332)
-Panel2=(52 360)
-B_B_end=(132 360)
-memo_b=(260 100)
-
-# The clipboard's text as Windows programs paste it, and as X11 programs
-# get it (UTF-8 with LF line breaks) in code page 932.
-clipboard_bytes() {
-    "$wine" "$clipboard_text" 2>/dev/null
-}
-x11_clipboard_bytes() {
-    xclip -o -selection clipboard 2>/dev/null | iconv -f UTF-8 -t CP932
-}
-clipboard_is() {
-    cmp -s <(clipboard_bytes) "$1" && cmp -s <(x11_clipboard_bytes) <(sed 's/\r$//' "$1")
-}
-expect_clipboard() {
-    printf "$2" >"$wine_work/$1"
-    expect_clipboard_file "$1"
-}
-# Compares the clipboard with the file of that name in the scratch folder.
-expect_clipboard_file() {
-    local name=$1
-    if ! wait_for 10 clipboard_is "$wine_work/$name"; then
-        echo "expected:"
-        od -c "$wine_work/$name" | head -n 20
-        echo "clipboard:"
-        clipboard_bytes | od -c | head -n 20
-        echo "clipboard as X11 sees it:"
-        x11_clipboard_bytes | od -c | head -n 20
-        fail "clipboard after $name"
-    fi
-    echo "ok: $name ($(wc -c <"$wine_work/$name") bytes)"
-}
-# The entry memo's whole text, copied with the keyboard.
-copy_entry_memo() {
-    click "${memo_b[@]}"
-    xdotool key --window "$window" ctrl+Home ctrl+shift+End ctrl+c
-}
 
 denominations='\x8b\xe0\x8e\xed\r\n10000\r\n5000\r\n2000\r\n1000\r\n500\r\n100\r\n50\r\n10\r\n5\r\n1\r\n\x8d\x87\x8c\x76\r\n'
 startup_results='\r\n0000\r\n000\r\n000\r\n000\r\n00\r\n00\r\n0\r\n0\r\n\r\n\r\n'
@@ -177,6 +98,16 @@ click "${Button2[@]}"
 expect_clipboard results-after-tab-enter "$startup_results"
 echo "ok: Esc, Tab and Enter"
 
+# Tab round every tab stop back into the entry memo puts the caret back
+# where it was: the next key inserts, it does not replace the whole list.
+click "${memo_b[@]}"
+xdotool type --window "$window" --delay 30 '1200'
+xdotool key --delay 50 Tab Tab Tab Tab Tab Tab Tab
+xdotool type --window "$window" --delay 30 '5'
+copy_entry_memo
+expect_clipboard typed-after-tab-round '12005'
+click "${B_B_Cls[@]}"
+
 # A paste whose rows end in U+2028 and U+2029 gives rows of their own, as
 # in the Linux window and mitoka-calc: 100, 200 and 300 make 600.
 printf '100\xe2\x80\xa8200\xe2\x80\xa9300' | xclip -selection clipboard -i
@@ -220,10 +151,7 @@ echo "ok: End, exit status 0"
 # Let the Wine session end, so that the next one starts its desktop at the
 # new resolution (newer Wine keeps the resolution for a session's lifetime).
 "$wineserver" -w
-"$wine" "$mitoka" >"$wine_work/mitoka.log" 2>&1 &
-app_pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^ミトカ勘定プログラム$' | head -n1)
-[ -n "$window" ] || fail "the window did not appear at 120 pixels per inch"
+start_mitoka
 size=$(xwininfo -id "$window" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd x)
 wine_major=$("$wine" --version 2>/dev/null | sed -n 's/^wine-\([0-9]*\).*/\1/p')
 if [ "$size" = "358x378" ] && [ "${wine_major:-0}" -ge 9 ]; then
