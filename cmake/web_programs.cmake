@@ -13,7 +13,8 @@ add_subdirectory(src/web)
 if(MITOKA_BUILD_TESTS)
     enable_testing()
     # GoogleTest built for WebAssembly from its sources (Debian: googletest):
-    # no threads and no exceptions there.
+    # no threads, no exceptions and no file descriptors to redirect there.
+    add_compile_definitions(GTEST_HAS_STREAM_REDIRECTION=0)
     set(MITOKA_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source tree")
     if(NOT EXISTS ${MITOKA_GOOGLETEST_SOURCE}/CMakeLists.txt)
         message(WARNING "No GoogleTest sources in ${MITOKA_GOOGLETEST_SOURCE}: the unit tests are not built")
@@ -23,5 +24,8 @@ if(MITOKA_BUILD_TESTS)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
     add_subdirectory(${MITOKA_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL)
+    # GoogleTest asks for exceptions on its own; its flags come first.
+    target_compile_options(gtest PRIVATE -fno-exceptions)
+    target_compile_options(gtest_main PRIVATE -fno-exceptions)
     add_subdirectory(tests/core)
 endif()
