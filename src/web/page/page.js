@@ -7,6 +7,7 @@
     const DEFAULT_FACES = 0x3fb; // every face but 2000 pays
     const DENOMINATION_COLUMN = '金種\r\n10000\r\n5000\r\n2000\r\n1000\r\n500\r\n100\r\n50\r\n10\r\n5\r\n1\r\n合計\r\n';
     const MEMO_FRAGMENT = 'memo=';
+    const TOO_LARGE = 'このメモは大きすぎて計算できません。行を減らしてください。';
 
     const $ = (id) => document.getElementById(id);
     const memo = $('memo');
@@ -18,6 +19,7 @@
     let engine = null;
     let rows = [];  // the result column's twelve rows
     let undo = null; // {before, after}: the memo around the last join
+    let tooLarge = false; // the last memo did not fit the engine's memory
 
     function say(text, isError = false) {
         status.textContent = text;
@@ -61,9 +63,12 @@
             const length = engine.mitoka_calculate(text.length, DEFAULT_FACES);
             rows = asciiAt(engine.mitoka_column(), length).split('\n');
             showColumn();
-            if (status.classList.contains('error')) say('');
+            if (tooLarge) say('');
+            tooLarge = false;
         } catch (error) {
-            say('このメモは大きすぎて計算できません。行を減らしてください。', true);
+            tooLarge = true;
+            say(TOO_LARGE, true);
+            startEngine();
         }
     }
 
@@ -77,7 +82,8 @@
             writeMemo(text);
             count = engine.mitoka_join(text.length);
         } catch (error) {
-            say('このメモは大きすぎて計算できません。行を減らしてください。', true);
+            say(TOO_LARGE, true);
+            startEngine();
             return 0;
         }
         if (count === 0) return 0;
@@ -199,11 +205,26 @@
         if (memoFromAddress()) recalculate();
     });
 
+    // A fresh instance of the engine; after a failure (a memo too large for
+    // its memory) the old one is dropped, whatever state it stopped in.
+    let engineModule = null;
+    function startEngine() {
+        engine = null;
+        const compiled = engineModule
+            ? WebAssembly.instantiate(engineModule, {})
+            : WebAssembly.instantiate(decodeBase64($('engine').textContent), {}).then((result) => {
+                engineModule = result.module;
+                return result.instance;
+            });
+        return compiled.then((instance) => {
+            engine = instance.exports;
+            if (engine._initialize) engine._initialize();
+        });
+    }
+
     memoFromAddress();
     resultColumn.replaceChildren(document.createTextNode(''), total);
-    WebAssembly.instantiate(decodeBase64($('engine').textContent), {}).then(({instance}) => {
-        engine = instance.exports;
-        if (engine._initialize) engine._initialize();
+    startEngine().then(() => {
         recalculate();
         document.documentElement.dataset.engine = 'ready';
     }, () => {
