@@ -15,6 +15,7 @@
     const total = $('total');
     const status = $('status');
     const undoButton = $('undo');
+    const totalBar = $('total-bar-value');
 
     let engine = null;
     let rows = [];  // the result column's twelve rows
@@ -53,6 +54,7 @@
         // column's lines are its twelve rows.
         resultColumn.firstChild.nodeValue = rows.slice(0, 11).join('\n') + '\n';
         total.textContent = rows[11];
+        totalBar.textContent = rows[11];
     }
 
     function recalculate() {
