@@ -1,6 +1,6 @@
 #include "engine_interface.h"
 
-#include "memo_text_rows.h"
+#include "memo_passes.h"
 
 #include <calculation.h>
 
@@ -43,8 +43,7 @@ int32_t mitoka_calculate(uint32_t units, uint32_t faces)
 {
     if (faces != MITOKA_DEFAULT_FACES)
         return -1;
-    mitoka::web::MemoTextRows rows(memoText(units));
-    const mitoka::ResultColumn result = mitoka::resultColumn(mitoka::calculate(rows));
+    const mitoka::ResultColumn result = mitoka::resultColumn(mitoka::web::calculateMemo(memoText(units)));
     // Rows joined by LF, as the page shows them; its Copy joins them by CR LF.
     column.clear();
     for (std::size_t i = 0; i < result.size(); ++i) {
@@ -62,18 +61,17 @@ const char *mitoka_column(void)
 
 int32_t mitoka_join(uint32_t units)
 {
-    mitoka::web::MemoTextRows rows(memoText(units));
-    mitoka::joinSums(rows);
+    const std::vector<mitoka::web::RowEdit> edits = mitoka::web::joinMemo(memoText(units));
     joinEdits.clear();
     joinTexts.clear();
-    for (const mitoka::web::RowEdit &edit : rows.edits()) {
+    for (const mitoka::web::RowEdit &edit : edits) {
         joinEdits.insert(joinEdits.end(),
                          {static_cast<std::uint32_t>(edit.first), static_cast<std::uint32_t>(edit.end),
                           static_cast<std::uint32_t>(joinTexts.size()),
                           static_cast<std::uint32_t>(edit.text.size())});
         joinTexts += edit.text;
     }
-    return static_cast<int32_t>(rows.edits().size());
+    return static_cast<int32_t>(edits.size());
 }
 
 const uint32_t *mitoka_join_edits(void)

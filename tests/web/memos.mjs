@@ -27,7 +27,8 @@ export const MEMOS = [
     ['half-width kana count one byte each', lines('ｱｲｳｴｵｶｷｸｹｺ+5', 'ｱ1200', '1200ｱ', 'ｱﾙﾌｧﾍﾞｯﾄ+300')],
     ['full-width characters count two bytes', lines('アイウエオカキクケコ+5', 'アイウエオカキクケ+5', '円12')],
     ['〜 and the other characters Windows keeps', lines('〜〜〜〜〜〜〜〜〜〜+7', '〜〜〜〜〜〜〜〜〜+7', '−¢£¬‖+1')],
-    ['characters without a code count one byte', lines('😀😀😀😀😀😀😀😀😀😀+5', '€€€€€€€€€€€€€€€€€€€€+5', '😀1')],
+    ['characters without a code count one byte', lines('😀😀😀😀😀😀😀😀😀😀+5', '€€€€€€€€€€€€€€€€€€€€+5', '😀1',
+        '😀'.repeat(19) + '+5', '😀'.repeat(20) + '+5', '\uFFFD'.repeat(19) + '+5')],
     ['every row break', '100\u2028200\u2029300\r\n400\r500\n\n600\n'],
     ['a final line break', '1200\n'],
 ];

@@ -229,6 +229,8 @@
     startEngine().then(() => {
         recalculate();
         document.documentElement.dataset.engine = 'ready';
+        // For ./bench: when the first result was shown.
+        performance.mark('mitoka-first-result');
     }, () => {
         say('このブラウザーでは計算できません (WebAssembly が使えません)。', true);
     });
