@@ -3,7 +3,8 @@
 // page with the same text area and no script, and the time each keystroke
 // takes on memos of 1,000 to 100,000 rows. Prints tab-separated lines:
 //   startup <page ms> <plain page ms>
-//   keystroke <rows> <median ms> <slowest ms> <median ms to the next frame>
+//   keystroke <rows> <median ms> <slowest ms> <median ms of the text area's
+//             own edit> <median ms to the next frame>
 //   node web_page_benchmark.mjs PAGE CHROMIUM PLAYWRIGHT_CORE RUNS ROWS...
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -60,9 +61,10 @@ for (let i = 0; i < runs * 4; ++i) {
 }
 console.log(['startup', median(mitokaTimes).toFixed(1), median(plainTimes).toFixed(1)].join('\t'));
 
-// Keystrokes at the end of the memo, each an input event as typing gives
-// it: the time until the column shows its result, and until the frame
-// after it has been drawn.
+// Keystrokes at the end of the memo: the text area's own edit (the
+// browser's work, the same on any page), then the input event as typing
+// gives it, whose handler recalculates and shows the column (the page's
+// work), and the time until the frame after it has been drawn.
 const page = await context.newPage();
 await page.goto(pathToFileURL(pagePath).href);
 await page.waitForSelector('html[data-engine="ready"]');
@@ -74,21 +76,24 @@ for (const rows of rowCounts) {
     }, longMemo(Number(rows), 5));
     const times = await page.evaluate(async (keys) => {
         const memo = document.getElementById('memo');
+        const edited = [];
         const handled = [];
         const drawn = [];
         for (let i = 0; i < keys; ++i) {
             const end = memo.value.length;
             const start = performance.now();
             memo.setRangeText(i % 2 ? '\n' : '7', end, end, 'end');
+            const edit = performance.now();
             memo.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: '7' }));
-            handled.push(performance.now() - start);
+            edited.push(edit - start);
+            handled.push(performance.now() - edit);
             await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
             drawn.push(performance.now() - start);
         }
-        return { handled, drawn };
+        return { edited, handled, drawn };
     }, 20 * runs);
     console.log(['keystroke', rows, median(times.handled).toFixed(2), Math.max(...times.handled).toFixed(2),
-        median(times.drawn).toFixed(2)].join('\t'));
+        median(times.edited).toFixed(2), median(times.drawn).toFixed(2)].join('\t'));
 }
 await context.close();
 rmSync(work, { recursive: true, force: true });

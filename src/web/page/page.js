@@ -27,8 +27,9 @@
         status.classList.toggle('error', isError);
     }
 
-    function decodeBase64(text) {
-        const binary = atob(text.replace(/\s+/g, ''));
+    // The engine's module, carried in the page in base64.
+    function engineBytes() {
+        const binary = atob($('engine').textContent.replace(/\s+/g, ''));
         const bytes = new Uint8Array(binary.length);
         for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
         return bytes;
@@ -208,19 +209,27 @@
     });
 
     // A fresh instance of the engine; after a failure (a memo too large for
-    // its memory) the old one is dropped, whatever state it stopped in.
+    // its memory) the old one is dropped, whatever state it stopped in. The
+    // small module is compiled at once, so that the first result is in the
+    // page's first paint; where a browser allows only asynchronous
+    // compilation, it is compiled so.
     let engineModule = null;
     function startEngine() {
         engine = null;
-        const compiled = engineModule
-            ? WebAssembly.instantiate(engineModule, {})
-            : WebAssembly.instantiate(decodeBase64($('engine').textContent), {}).then((result) => {
-                engineModule = result.module;
-                return result.instance;
-            });
-        return compiled.then((instance) => {
+        const begin = (instance) => {
             engine = instance.exports;
             if (engine._initialize) engine._initialize();
+        };
+        try {
+            if (!engineModule) engineModule = new WebAssembly.Module(engineBytes());
+            begin(new WebAssembly.Instance(engineModule, {}));
+            return Promise.resolve();
+        } catch (error) {
+            if (typeof WebAssembly !== 'object') return Promise.reject(error);
+        }
+        return WebAssembly.instantiate(engineBytes(), {}).then((result) => {
+            engineModule = result.module;
+            begin(result.instance);
         });
     }
 
