@@ -43,7 +43,8 @@ int32_t mitoka_calculate(uint32_t units, uint32_t faces)
 {
     if (faces != MITOKA_DEFAULT_FACES)
         return -1;
-    const mitoka::ResultColumn result = mitoka::resultColumn(mitoka::web::calculateMemo(memoText(units)));
+    const mitoka::ResultColumn result =
+        mitoka::resultColumn(mitoka::web::calculateMemo(memoText(units)));
     // Rows joined by LF, as the page shows them; its Copy joins them by CR LF.
     column.clear();
     for (std::size_t i = 0; i < result.size(); ++i) {
@@ -65,10 +66,10 @@ int32_t mitoka_join(uint32_t units)
     joinEdits.clear();
     joinTexts.clear();
     for (const mitoka::web::RowEdit &edit : edits) {
-        joinEdits.insert(joinEdits.end(),
-                         {static_cast<std::uint32_t>(edit.first), static_cast<std::uint32_t>(edit.end),
-                          static_cast<std::uint32_t>(joinTexts.size()),
-                          static_cast<std::uint32_t>(edit.text.size())});
+        joinEdits.insert(joinEdits.end(), {static_cast<std::uint32_t>(edit.first),
+                                           static_cast<std::uint32_t>(edit.end),
+                                           static_cast<std::uint32_t>(joinTexts.size()),
+                                           static_cast<std::uint32_t>(edit.text.size())});
         joinTexts += edit.text;
     }
     return static_cast<int32_t>(edits.size());
