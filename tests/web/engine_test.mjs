@@ -14,9 +14,13 @@ const calc = makeCalc(calcPath);
 const module = new WebAssembly.Module(readFileSync(enginePath));
 const DEFAULT_FACES = 0x3fb;
 
-function loadEngine() {
-    const engine = new WebAssembly.Instance(module, {}).exports;
-    engine._initialize();
+function newInstance() {
+    const exports = new WebAssembly.Instance(module, {}).exports;
+    exports._initialize();
+    return exports;
+}
+
+function loadEngine(engine = newInstance()) {
     const write = (text) => {
         const pointer = engine.mitoka_memo_buffer(text.length);
         const units = new Uint16Array(engine.memory.buffer, pointer, text.length);
@@ -76,6 +80,13 @@ test('the join keeps every other character, lone surrogates included', () => {
     const engine = loadEngine();
     const memo = '\uD800 note\n300+200\n\uDC00\u2028100+1\r\n😀+1';
     assert.equal(engine.joined(memo), '\uD800 note\n500\n\uDC00\u2028101\r\n1');
+});
+
+test('a memo too large for the memory is refused, and the engine goes on', () => {
+    const instance = newInstance();
+    assert.equal(instance.mitoka_memo_buffer(0x7fffffff), 0);
+    const engine = loadEngine(instance);
+    assert.deepEqual(engine.column('1200'), calc.columnText('1200').split('\r\n'));
 });
 
 test('faces the engine cannot pay with are refused, not miscounted', () => {
