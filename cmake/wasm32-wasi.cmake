@@ -6,9 +6,11 @@ set(CMAKE_SYSTEM_PROCESSOR wasm32)
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/wasi)
 
 # The clang whose libc++ for wasm32 is installed; both come in one version.
-set(MITOKA_WASM_LLVM_VERSIONS 19 14)
-foreach(version IN LISTS MITOKA_WASM_LLVM_VERSIONS)
-    if(EXISTS /usr/lib/llvm-${version}/lib/wasm32-wasi/libc++.a)
+# Debian puts the libraries under the triple's name, wasm32-wasi (newer
+# releases may add wasm32-wasip1 beside it).
+foreach(version IN ITEMS 19 14)
+    file(GLOB libcxx /usr/lib/llvm-${version}/lib/wasm32-wasi*/libc++.a)
+    if(libcxx)
         find_program(CMAKE_C_COMPILER NAMES clang-${version} REQUIRED)
         find_program(CMAKE_CXX_COMPILER NAMES clang++-${version} REQUIRED)
         find_program(CMAKE_AR NAMES llvm-ar-${version} REQUIRED)
@@ -20,10 +22,14 @@ if(NOT CMAKE_CXX_COMPILER)
     message(FATAL_ERROR "No libc++ for wasm32: install libc++-14-dev-wasm32 (Debian 12) or libc++-19-dev-wasm32 (Debian 13)")
 endif()
 
-set(triple wasm32-wasi)
+if(EXISTS /usr/lib/wasm32-wasi/libc.a)
+    set(triple wasm32-wasi)
+else()
+    set(triple wasm32-wasip1)
+endif()
 set(CMAKE_C_COMPILER_TARGET ${triple})
 set(CMAKE_CXX_COMPILER_TARGET ${triple})
-# wasi-libc lives in /usr/include/wasm32-wasi and /usr/lib/wasm32-wasi.
+# wasi-libc lives in /usr/include/<triple> and /usr/lib/<triple>.
 set(CMAKE_SYSROOT /usr)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
