@@ -251,8 +251,11 @@ test('#memo= opens with its memo, and リンクをコピー gives such an addres
     await page.close();
 });
 
-test('the layout on a phone (360 × 640) and on a desktop (1280 × 800)', async () => {
-    for (const [name, viewport] of [['360x640', { width: 360, height: 640 }], ['1280x800', { width: 1280, height: 800 }]]) {
+test('the layout on a phone (360 × 640), on a desktop (1280 × 800) and at 200 % zoom', async () => {
+    // 1280 × 800 at 200 % zoom lays the page out in 640 × 400 CSS pixels.
+    const layouts = [['360x640', { width: 360, height: 640 }], ['1280x800', { width: 1280, height: 800 }],
+        ['1280x800-at-200-percent', { width: 640, height: 400 }]];
+    for (const [name, viewport] of layouts) {
         const page = await openPage('', viewport);
         const layout = await page.evaluate(() => {
             const box = (id) => document.getElementById(id).getBoundingClientRect();
@@ -275,7 +278,7 @@ test('the layout on a phone (360 × 640) and on a desktop (1280 × 800)', async 
         assert.equal(layout.unnamedButtons, 0);
         if (viewport.width >= 1000) assert.ok(layout.result.right <= layout.memo.left, 'desktop: results left of the memo');
         else assert.ok(layout.memo.bottom <= layout.denominations.top, 'phone: the memo above the results');
-        if (options.screenshots) {
+        if (options.screenshots && !name.includes('percent')) {
             mkdirSync(options.screenshots, { recursive: true });
             await page.screenshot({ path: join(options.screenshots, `web-${name}.png`) });
         }
