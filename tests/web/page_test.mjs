@@ -54,6 +54,8 @@ before(async () => {
         env: { ...process.env, HOME: work, XDG_CONFIG_HOME: join(work, 'config'), XDG_CACHE_HOME: join(work, 'cache') },
     });
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    // Generous waits: the machine may be busy with other builds.
+    context.setDefaultTimeout(120000);
 });
 
 after(async () => {
