@@ -91,7 +91,7 @@ for (const rows of rowCounts) {
             drawn.push(performance.now() - start);
         }
         return { edited, handled, drawn };
-    }, 20 * runs);
+    }, Number(rows) > 10000 ? 20 : 20 * runs); // a keystroke on 100,000 rows takes seconds to draw
     console.log(['keystroke', rows, median(times.handled).toFixed(2), Math.max(...times.handled).toFixed(2),
         median(times.edited).toFixed(2), median(times.drawn).toFixed(2)].join('\t'));
 }
