@@ -22,14 +22,24 @@ MITOKA_RUN_PACKAGES=(
 # clipboard client and input driver, a window manager that frames windows,
 # the metadata validators, the manual page renderer, a headless browser with
 # a PDF reader to print the sheet of mitoka-calc, a spreadsheet to open its
-# CSV, and the cross build of the Windows programs with Wine and a Japanese
-# locale to test them.
+# CSV, the cross build of the Windows programs with Wine and a Japanese
+# locale to test them, and the web page's engine in WebAssembly with Node to
+# run its tests.
 MITOKA_CHECK_PACKAGES=(
     libgtest-dev libgmock-dev
     xvfb xauth xdotool xclip x11-utils imagemagick openbox
     desktop-file-utils appstream groff-base
     chromium poppler-utils libreoffice-calc-nogui
     g++-mingw-w64-x86-64-posix googletest wine wine64 locales
+    nodejs npm
+)
+# The web page's engine, compiled to WebAssembly (./package --web, and the
+# tests): clang, wasm-ld, wasi-libc and libc++ for wasm32, in version 14 on
+# Debian 12 and 19 on Debian 13.
+MITOKA_WEB_PACKAGES=(
+    "clang-19|clang-14" "lld-19|lld-14" "llvm-19|llvm-14" wasi-libc
+    "libc++-19-dev-wasm32|libc++-14-dev-wasm32" "libc++abi-19-dev-wasm32|libc++abi-14-dev-wasm32"
+    "libclang-rt-19-dev-wasm32|libclang-rt-14-dev-wasm32"
 )
 # Packages that cross-build the Windows programs (./package --windows).
 MITOKA_WINDOWS_PACKAGES=(
@@ -56,9 +66,13 @@ mitoka_as_root() {
 }
 
 # Both read the whole output before matching: with pipefail, grep -q
-# stopping early would fail the command it reads from.
+# stopping early would fail the command it reads from. A package that an
+# installed one provides counts as installed (Node.js builds that carry npm
+# provide it).
 mitoka_installed() {
-    [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]]
+    [[ $(dpkg-query -W -f='${Status}' "$1" 2>/dev/null) == "install ok installed" ]] ||
+        [[ $'\n'$(dpkg-query -W -f='${Status}|${Provides}\n' 2>/dev/null | sed -n 's/^install ok installed|//p' |
+            tr ',' '\n' | sed 's/ *(.*//; s/^ *//')$'\n' == *$'\n'"$1"$'\n'* ]]
 }
 
 # Whether the release has the package to install (apt's lists are current).
@@ -90,6 +104,16 @@ mitoka_install() {
     # package manager instead of failing.
     mitoka_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
         -o DPkg::Lock::Timeout=600 --no-install-recommends "${install[@]}"
+}
+
+# Installs the web page tests' npm packages (package-lock.json) into
+# tests/web/node_modules when they are missing or the lock file changed.
+mitoka_npm_install() {
+    local dir=$MITOKA_ROOT/tests/web
+    if [ ! -f "$dir/node_modules/.package-lock.json" ] ||
+        [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
+        (cd "$dir" && npm ci --no-audit --no-fund --prefer-offline)
+    fi
 }
 
 # Configures the build directory; on later runs this only refreshes the cache

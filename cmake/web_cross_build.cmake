@@ -1,0 +1,71 @@
+# The web page: the engine compiled to WebAssembly with clang, wasm-ld,
+# wasi-libc and libc++ for wasm32 into <build>/web as a project of its own
+# (see web_programs.cmake), the one HTML file (target mitoka-web), and its
+# tests: the engine's unit tests as WebAssembly under Node, and the page in
+# Debian's Chromium driven through the DevTools protocol.
+
+# Sanitizers do not reach the WebAssembly build; the normal build tests it.
+if(MITOKA_SANITIZE)
+    return()
+endif()
+
+# A test that cannot run here: skipped on a developer's machine, failed in
+# CI, where everything must run.
+function(mitoka_web_missing name why)
+    if(MITOKA_BUILD_TESTS)
+        add_test(NAME ${name} COMMAND sh -c
+            "echo '${why} (./check installs it)'; if [ \"$CI\" = true ]; then exit 1; fi; exit 77")
+        set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
+    endif()
+endfunction()
+
+# The same search as cmake/wasm32-wasi.cmake makes.
+file(GLOB MITOKA_WEB_LIBCXX /usr/lib/llvm-19/lib/wasm32-wasi*/libc++.a /usr/lib/llvm-14/lib/wasm32-wasi*/libc++.a)
+file(GLOB MITOKA_WEB_LIBC /usr/lib/wasm32-wasi*/libc.a)
+if(NOT MITOKA_WEB_LIBCXX OR NOT MITOKA_WEB_LIBC)
+    message(STATUS "clang for WebAssembly (wasi-libc, libc++ for wasm32) not found: the web page is not built (./check installs it)")
+    mitoka_web_missing(web_page "SKIP: wasi-libc or libc++ for wasm32 is not installed, so the web page is not built")
+    return()
+endif()
+
+include(ExternalProject)
+set(MITOKA_WEB_BUILD ${CMAKE_BINARY_DIR}/web)
+set(MITOKA_WEB_PAGE_FILE ${MITOKA_WEB_BUILD}/mitoka-${PROJECT_VERSION}-web.html)
+ExternalProject_Add(mitoka-web
+    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+    BINARY_DIR ${MITOKA_WEB_BUILD}
+    CMAKE_GENERATOR ${CMAKE_GENERATOR}
+    CMAKE_CACHE_ARGS
+        -DCMAKE_TOOLCHAIN_FILE:FILEPATH=${PROJECT_SOURCE_DIR}/cmake/wasm32-wasi.cmake
+        -DCMAKE_BUILD_TYPE:STRING=Release
+        -DMITOKA_WEB_PAGE:BOOL=ON
+        -DMITOKA_BUILD_TESTS:BOOL=${MITOKA_BUILD_TESTS}
+    INSTALL_COMMAND ""
+    # The inner build knows its own dependencies; a build with nothing to
+    # do costs little.
+    BUILD_ALWAYS ON
+    USES_TERMINAL_BUILD ON)
+
+if(NOT MITOKA_BUILD_TESTS)
+    return()
+endif()
+
+find_program(MITOKA_NODE NAMES node nodejs)
+find_program(MITOKA_CHROMIUM NAMES chromium)
+if(NOT MITOKA_NODE)
+    mitoka_web_missing(web_page "SKIP: Node.js is not installed, so the web page is not tested")
+    return()
+endif()
+set(web_tests ${PROJECT_SOURCE_DIR}/tests/web)
+# Node before version 20 has WASI behind this flag; later ones accept it.
+set(wasi_node ${MITOKA_NODE} --no-warnings --experimental-wasi-unstable-preview1 ${web_tests}/run_wasi.mjs)
+add_test(NAME web_core_tests COMMAND ${wasi_node} ${MITOKA_WEB_BUILD}/tests/core/core_tests.wasm)
+add_test(NAME web_engine_test
+    COMMAND ${MITOKA_NODE} ${web_tests}/engine_test.mjs
+            ${MITOKA_WEB_BUILD}/src/web/mitoka-engine.wasm $<TARGET_FILE:mitoka-calc>)
+add_test(NAME web_page_test
+    COMMAND ${MITOKA_NODE} ${web_tests}/page_test.mjs
+            --page ${MITOKA_WEB_PAGE_FILE} --calc $<TARGET_FILE:mitoka-calc>
+            --chromium ${MITOKA_CHROMIUM} --screenshots ${CMAKE_CURRENT_BINARY_DIR}/web-screenshots)
+set_tests_properties(web_core_tests web_engine_test PROPERTIES TIMEOUT 300)
+set_tests_properties(web_page_test PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)

@@ -1,0 +1,31 @@
+# The web page, built for WebAssembly (cmake/wasm32-wasi.cmake): the engine
+# as a module that the page loads, the one HTML file with the module inside,
+# and the engine's unit tests as WebAssembly programs that Node runs. No Qt.
+enable_language(C)
+add_subdirectory(src/core)
+# The codec's Qt side belongs to the Qt programs; src/codec builds only its
+# standard C++ part where this flag says there is no Qt.
+set(MITOKA_WIN32_WINDOW ON)
+add_subdirectory(src/codec)
+unset(MITOKA_WIN32_WINDOW)
+add_subdirectory(src/web)
+
+if(MITOKA_BUILD_TESTS)
+    enable_testing()
+    # GoogleTest built for WebAssembly from its sources (Debian: googletest):
+    # no threads, no exceptions and no file descriptors to redirect there.
+    add_compile_definitions(GTEST_HAS_STREAM_REDIRECTION=0)
+    set(MITOKA_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source tree")
+    if(NOT EXISTS ${MITOKA_GOOGLETEST_SOURCE}/CMakeLists.txt)
+        message(WARNING "No GoogleTest sources in ${MITOKA_GOOGLETEST_SOURCE}: the unit tests are not built")
+        return()
+    endif()
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+    add_subdirectory(${MITOKA_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL)
+    # GoogleTest asks for exceptions on its own; its flags come first.
+    target_compile_options(gtest PRIVATE -fno-exceptions)
+    target_compile_options(gtest_main PRIVATE -fno-exceptions)
+    add_subdirectory(tests/core)
+endif()

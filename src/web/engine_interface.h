@@ -1,0 +1,47 @@
+// The engine's C interface to the page. The page writes the memo's text as
+// UTF-16 into the engine's memory and reads results out of it; every call
+// runs to its end and needs nothing from the system (no imports).
+//
+// Faces are the ten rows of the denomination column, as bits of a mask:
+// bit 0 is 10000, bit 1 5000, bit 2 2000, bit 3 1000, bit 4 500, bit 5 100,
+// bit 6 50, bit 7 10, bit 8 5, bit 9 1. A set bit is a face that pays.
+#pragma once
+
+#include <stdint.h>
+
+#ifdef __wasm__
+#define MITOKA_EXPORT(name) __attribute__((export_name(#name)))
+#else
+#define MITOKA_EXPORT(name)
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+// The faces that pay unless the page asks otherwise: all but 2000.
+#define MITOKA_DEFAULT_FACES 0x3FBu
+
+// A buffer of at least `units` UTF-16 units for the memo's text; null when
+// memory runs out. Valid until the next call of this function.
+MITOKA_EXPORT(mitoka_memo_buffer) uint16_t *mitoka_memo_buffer(uint32_t units);
+
+// Calculates the memo (the first `units` units of the buffer) as 計算 does,
+// joins included, with the faces that pay in `faces`, without changing the
+// memo. Returns the length of the result column's text, its twelve rows
+// joined by LF (at mitoka_column()), or -1 for faces that the engine cannot
+// pay with.
+MITOKA_EXPORT(mitoka_calculate) int32_t mitoka_calculate(uint32_t units, uint32_t faces);
+MITOKA_EXPORT(mitoka_column) const char *mitoka_column(void);
+
+// The join pass of ?+? over the memo in the buffer. Returns how many rows it
+// rewrote; each is an edit of four numbers at mitoka_join_edits(): the first
+// UTF-16 unit of the row, the unit after its end, and the offset and length
+// of its new text (ASCII) at mitoka_join_texts(). Edits come in row order.
+MITOKA_EXPORT(mitoka_join) int32_t mitoka_join(uint32_t units);
+MITOKA_EXPORT(mitoka_join_edits) const uint32_t *mitoka_join_edits(void);
+MITOKA_EXPORT(mitoka_join_texts) const char *mitoka_join_texts(void);
+
+#ifdef __cplusplus
+}
+#endif

@@ -1,0 +1,109 @@
+#include "memo_passes.h"
+
+#include <byte_text.h>
+#include <byte_words.h>
+#include <code_page_932.h>
+#include <row_breaks.h>
+
+#include <algorithm>
+#include <optional>
+
+namespace mitoka::web {
+namespace {
+
+// Both passes read at most a row's first 20 code page 932 bytes.
+constexpr std::size_t PassBytes = JoinTextCapacity;
+
+// Calls `visit(row, first)` for every row of `text`, `first` being the
+// offset of its first unit; one empty row after a final break is no row.
+template <typename Visit> void forEachRow(std::u16string_view text, Visit visit)
+{
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const RowBreak rowBreak = findRowBreak(text.substr(at));
+        if (!rowBreak.found()) {
+            visit(text.substr(at), at);
+            return;
+        }
+        visit(text.substr(at, rowBreak.rowEnd), at);
+        at += rowBreak.nextRow();
+    }
+}
+
+// False when neither pass can take the row: no "+" among its first 20
+// characters, and a first character other than a space that cannot start an
+// integer. Most notes end here, unencoded. A character is one or two UTF-16
+// units and at least one byte (a pair without a code is the one byte "?"),
+// so 40 units hold at least the first 20 bytes.
+bool mayTakePart(std::u16string_view row)
+{
+    const std::u16string_view head = row.substr(0, 2 * PassBytes);
+    if (std::find(head.begin(), head.end(), u'+') != head.end())
+        return true;
+    for (const char16_t c : head.substr(0, TallyTextCapacity)) {
+        if (c == u' ')
+            continue;
+        return (c >= u'0' && c <= u'9') || c == u'-' || c == u'$' || c == u'x' || c == u'X';
+    }
+    return false;
+}
+
+// A row's first 20 bytes in code page 932. Rows that begin in ASCII are
+// copied without the codec, and without allocating.
+class RowBytes {
+public:
+    std::string_view of(std::u16string_view row)
+    {
+        const std::u16string_view head = row.substr(0, PassBytes);
+        if (std::all_of(head.begin(), head.end(), [](char16_t c) { return c < 0x80; })) {
+            std::copy(head.begin(), head.end(), ascii_);
+            return std::string_view(ascii_, head.size());
+        }
+        encoded_ = cp932::encodePrefix(row, PassBytes);
+        return firstBytes(encoded_, PassBytes);
+    }
+
+private:
+    char ascii_[PassBytes];
+    std::string encoded_;
+};
+
+// The row as the join pass leaves it: its new text when it is joined.
+std::optional<std::string> joinOf(std::string_view bytes)
+{
+    if (!words::holdsAny<words::ByteIs<'+'>>(bytes))
+        return std::nullopt;
+    return joinedRow(bytes);
+}
+
+} // namespace
+
+Tally calculateMemo(std::u16string_view text)
+{
+    Tally tally;
+    ResetTally(tally);
+    RowBytes rowBytes;
+    forEachRow(text, [&](std::u16string_view row, std::size_t) {
+        if (!mayTakePart(row))
+            return;
+        const std::string_view bytes = rowBytes.of(row);
+        const std::optional<std::string> joined = joinOf(bytes);
+        addAmountLine(tally, readAmountLine(joined ? std::string_view(*joined) : bytes));
+    });
+    return tally;
+}
+
+std::vector<RowEdit> joinMemo(std::u16string_view text)
+{
+    std::vector<RowEdit> edits;
+    RowBytes rowBytes;
+    forEachRow(text, [&](std::u16string_view row, std::size_t first) {
+        if (!mayTakePart(row))
+            return;
+        if (std::optional<std::string> joined = joinOf(rowBytes.of(row)))
+            edits.push_back({first, first + row.size(), std::move(*joined)});
+    });
+    return edits;
+}
+
+} // namespace mitoka::web

@@ -1,0 +1,312 @@
+// The web page in Debian's Chromium, driven through the DevTools protocol
+// (playwright-core): live results equal to mitoka-calc's, key by key and on
+// a table of memos; ?+?, 計算 and the undo of their join; the Copy buttons;
+// the memo in the address; no network request; the layout on a phone and
+// on a desktop, with screenshots.
+//   node page_test.mjs --page mitoka-<version>-web.html --calc mitoka-calc
+//                      --chromium /usr/bin/chromium [--screenshots DIR]
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { accessSync, constants, mkdirSync, mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { after, before, test } from 'node:test';
+
+import { makeCalc } from './calc.mjs';
+import { MEMOS, SAMPLE_MEMO, longMemo } from './memos.mjs';
+
+const options = {};
+for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
+
+// Without its tools the test cannot run: skipped on a developer's machine,
+// failed in CI, where everything must run.
+function missing(what) {
+    console.log(`${process.env.CI === 'true' ? 'FAIL' : 'SKIP'}: ${what} (./check installs it)`);
+    process.exit(process.env.CI === 'true' ? 1 : 77);
+}
+try {
+    accessSync(options.chromium ?? '', constants.X_OK);
+} catch {
+    missing('Chromium is not installed');
+}
+let chromium;
+try {
+    ({ chromium } = await import('playwright-core'));
+} catch {
+    missing('playwright-core is not installed in tests/web/node_modules');
+}
+
+const calc = makeCalc(options.calc);
+const pageUrl = pathToFileURL(options.page).href;
+const work = mkdtempSync(join(tmpdir(), 'mitoka-web-'));
+let context;
+const requests = []; // every request any page sent, from the protocol's network events
+
+before(async () => {
+    // A fresh profile; headless, and nothing that reaches out on its own.
+    context = await chromium.launchPersistentContext(join(work, 'profile'), {
+        executablePath: options.chromium,
+        headless: true,
+        args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+            '--disable-component-update', '--disable-sync'],
+        viewport: { width: 360, height: 640 },
+        env: { ...process.env, HOME: work, XDG_CONFIG_HOME: join(work, 'config'), XDG_CACHE_HOME: join(work, 'cache') },
+    });
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    // Generous waits: the machine may be busy with other builds.
+    context.setDefaultTimeout(120000);
+});
+
+after(async () => {
+    await context?.close();
+    rmSync(work, { recursive: true, force: true });
+});
+
+// A new tab showing the page (with `fragment` in its address), its network
+// events recorded from before the page loads.
+async function openPage(fragment = '', viewport = { width: 360, height: 640 }) {
+    const page = await context.newPage();
+    await page.setViewportSize(viewport);
+    const session = await context.newCDPSession(page);
+    session.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
+    await session.send('Network.enable');
+    await page.goto(pageUrl + fragment);
+    await page.waitForSelector('html[data-engine="ready"]');
+    return page;
+}
+
+async function shown(page) {
+    return page.evaluate(() => ({
+        column: document.getElementById('result-column').textContent.split('\n'),
+        total: document.getElementById('total').textContent,
+        memo: document.getElementById('memo').value,
+    }));
+}
+
+// The memo as the text area holds it: every CR LF and lone CR is an LF.
+const asTextArea = (text) => text.replace(/\r\n?/g, '\n');
+
+async function expectResultOf(page, memo, name) {
+    const expected = calc.result(memo);
+    const now = await shown(page);
+    assert.deepEqual(now.column, expected.column, name);
+    assert.deepEqual(now.column, calc.columnText(memo).split('\r\n'), name);
+    assert.equal(now.total, expected.total, name);
+}
+
+const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
+
+test('the one file carries everything, under 1 MB, with a policy that allows no address', () => {
+    assert.ok(statSync(options.page).size < 1024 * 1024);
+    const html = execFileSync('cat', [options.page]).toString('utf8');
+    const policy = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
+    assert.ok(policy, 'the page has a Content-Security-Policy');
+    assert.match(policy[1], /default-src 'none'/);
+    assert.doesNotMatch(policy[1], /https?:|\*|'unsafe-inline'|'unsafe-eval'/);
+    assert.doesNotMatch(html, /\b(src|href)="(?!#)[^"]/, 'nothing is loaded from elsewhere');
+});
+
+test('opens with the sample memo and its result', async () => {
+    const page = await openPage();
+    const now = await shown(page);
+    assert.equal(now.memo, SAMPLE_MEMO);
+    await expectResultOf(page, SAMPLE_MEMO, 'sample');
+    assert.equal(now.total, '4750');
+    await page.close();
+});
+
+test('typing key by key updates the column and the total after every key', async () => {
+    const page = await openPage();
+    await page.click('#memo');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.press('Delete');
+    await expectResultOf(page, '', 'empty');
+    const typed = '1200\n35 0\n-500\n700*3人\n$FFFFFFFF\n1+2+3\nｱﾙ〜9';
+    let expectedMemo = '';
+    for (const key of typed) {
+        if (key === '\n') await page.keyboard.press('Enter');
+        else await page.keyboard.type(key);
+        expectedMemo += key;
+        const now = await shown(page);
+        assert.equal(now.memo, expectedMemo);
+        await expectResultOf(page, expectedMemo, JSON.stringify(expectedMemo));
+    }
+    await page.keyboard.press('Backspace');
+    await expectResultOf(page, expectedMemo.slice(0, -1), 'after Backspace');
+    await page.close();
+});
+
+test('every memo of the table shows what mitoka-calc gives', async () => {
+    const page = await openPage();
+    for (const [name, memo] of MEMOS) {
+        await page.fill('#memo', memo);
+        await expectResultOf(page, asTextArea(memo), name);
+        await expectResultOf(page, memo, `${name}, with its own line breaks`);
+    }
+    await page.close();
+});
+
+test('a pasted memo of 10,000 rows', async () => {
+    const page = await openPage();
+    const memo = longMemo(10000);
+    await page.evaluate((text) => navigator.clipboard.writeText(text), memo);
+    await page.click('#memo');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.press('Control+V');
+    assert.equal((await shown(page)).memo, memo);
+    await expectResultOf(page, memo, '10,000 rows');
+    await page.close();
+});
+
+test('?+? and 計算 rewrite the sums, and their join can be undone', async () => {
+    const page = await openPage();
+    const memo = '300+200\n1+2+3\n田中 700円+300\n4*2+3\nメモ\n+\n1000+2000 のこり';
+    const joined = calc.joined(memo);
+    assert.notEqual(joined, memo);
+    await page.fill('#memo', memo);
+    const before = await shown(page);
+    assert.equal(await page.isDisabled('#undo'), true);
+
+    await page.click('#join');
+    let now = await shown(page);
+    assert.equal(now.memo, joined);
+    assert.deepEqual(now.column, before.column, 'the join changes no result');
+    await page.click('#undo');
+    now = await shown(page);
+    assert.equal(now.memo, memo);
+    assert.equal(await page.isDisabled('#undo'), true);
+
+    await page.click('#calculate');
+    now = await shown(page);
+    assert.equal(now.memo, joined);
+    await expectResultOf(page, joined, 'after 計算');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'memo', '計算 gives the memo the focus');
+    await page.keyboard.press('Control+Z');
+    assert.equal((await shown(page)).memo, memo, 'Ctrl+Z right after 計算');
+
+    // Once the clerk types on, the join is theirs to keep.
+    await page.click('#join');
+    await page.focus('#memo');
+    await page.keyboard.press('Control+End');
+    await page.keyboard.type('1');
+    assert.equal(await page.isDisabled('#undo'), true);
+    assert.equal((await shown(page)).memo, joined + '1');
+    await page.close();
+});
+
+test('the join keeps every other character as it was, lone surrogates included', async () => {
+    const page = await openPage();
+    const result = await page.evaluate(() => {
+        const memo = document.getElementById('memo');
+        const text = '\uD800 メモ\n300+200\n\uDC00\u2028100+1\n😀+1';
+        memo.value = text;
+        memo.dispatchEvent(new Event('input'));
+        document.getElementById('join').click();
+        return memo.value === '\uD800 メモ\n500\n\uDC00\u2028101\n1';
+    });
+    assert.equal(result, true);
+    await page.close();
+});
+
+test('消去 empties the memo and shows the result of no amount', async () => {
+    const page = await openPage();
+    await page.click('#clear');
+    assert.equal((await shown(page)).memo, '');
+    await expectResultOf(page, '', 'cleared');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'memo');
+    await page.close();
+});
+
+test('Copy puts a column on the clipboard as the window does', async () => {
+    const page = await openPage();
+    const memo = '1200\n-500\n$FFFFFFFF';
+    await page.fill('#memo', memo);
+    await page.click('#copy-result');
+    assert.equal(await clipboard(page), calc.columnText(memo));
+    await page.click('#copy-denominations');
+    assert.equal(await clipboard(page), '金種\r\n10000\r\n5000\r\n2000\r\n1000\r\n500\r\n100\r\n50\r\n10\r\n5\r\n1\r\n合計\r\n');
+    await page.close();
+});
+
+test('#memo= opens with its memo, and リンクをコピー gives such an address', async () => {
+    const memo = '田中 300+200\n1200\n〜\n100\u2028200';
+    const page = await openPage('#memo=' + encodeURIComponent(memo));
+    assert.equal((await shown(page)).memo, memo);
+    await expectResultOf(page, memo, 'from the address');
+
+    await page.fill('#memo', '佐藤\n700*3\n+ & # %');
+    await page.click('#copy-link');
+    const link = await clipboard(page);
+    assert.ok(link.startsWith(pageUrl + '#memo='));
+    const second = await context.newPage();
+    await second.goto(link);
+    await second.waitForSelector('html[data-engine="ready"]');
+    assert.equal((await shown(second)).memo, '佐藤\n700*3\n+ & # %');
+    await second.close();
+
+    // A broken address loses nothing: the page says so and keeps its memo.
+    const broken = await openPage('#memo=%E3%81');
+    assert.equal((await shown(broken)).memo, SAMPLE_MEMO);
+    assert.match(await broken.textContent('#status'), /読めませんでした/);
+    await broken.close();
+    await page.close();
+});
+
+test('the layout on a phone (360 × 640), on a desktop (1280 × 800) and at 200 % zoom', async () => {
+    // 1280 × 800 at 200 % zoom lays the page out in 640 × 400 CSS pixels.
+    const layouts = [['360x640', { width: 360, height: 640 }], ['1280x800', { width: 1280, height: 800 }],
+        ['1280x800-at-200-percent', { width: 640, height: 400 }]];
+    for (const [name, viewport] of layouts) {
+        const page = await openPage('', viewport);
+        const layout = await page.evaluate(() => {
+            const box = (id) => document.getElementById(id).getBoundingClientRect();
+            const buttons = [...document.querySelectorAll('button')].map((b) => b.getBoundingClientRect());
+            return {
+                overflow: document.documentElement.scrollWidth - window.innerWidth,
+                smallestButton: Math.min(...buttons.map((b) => Math.min(b.width, b.height))),
+                memo: box('memo'),
+                denominations: box('denomination-column'),
+                result: box('result-column'),
+                memoLabel: document.getElementById('memo').labels[0]?.textContent ?? '',
+                unnamedButtons: [...document.querySelectorAll('button')].filter((b) => !(b.getAttribute('aria-label') || b.textContent.trim())).length,
+            };
+        });
+        assert.ok(layout.overflow <= 0, `${name}: nothing wider than the screen`);
+        assert.ok(layout.smallestButton >= 44, `${name}: every button at least 44 px both ways`);
+        assert.ok(layout.result.left >= layout.denominations.right, `${name}: the result column beside the denominations`);
+        assert.equal(Math.round(layout.result.top), Math.round(layout.denominations.top), `${name}: the columns level`);
+        assert.match(layout.memoLabel, /金額のメモ/);
+        assert.equal(layout.unnamedButtons, 0);
+        if (viewport.width >= 1000) assert.ok(layout.result.right <= layout.memo.left, 'desktop: results left of the memo');
+        else assert.ok(layout.memo.bottom <= layout.denominations.top, 'phone: the memo above the results');
+        if (options.screenshots && !name.includes('percent')) {
+            mkdirSync(options.screenshots, { recursive: true });
+            await page.screenshot({ path: join(options.screenshots, `web-${name}.png`) });
+        }
+        await page.close();
+    }
+});
+
+test('printing gives the total and every row of the column', async () => {
+    const page = await openPage('', { width: 1280, height: 800 });
+    const memo = '12345*7\n9999*3\n-500';
+    await page.fill('#memo', memo);
+    const pdf = join(work, 'page.pdf');
+    writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+    const text = execFileSync('pdftotext', ['-layout', pdf, '-']).toString('utf8');
+    const { column, total } = calc.result(memo);
+    for (const row of [...column.filter((r) => r !== ''), total]) assert.match(text, new RegExp(`\\b${row.replace('-', '\\-')}\\b`));
+    await page.close();
+});
+
+test('a request to any address is refused, and no page sent any', async () => {
+    const page = await openPage();
+    const refused = await page.evaluate(() => fetch('http://127.0.0.1:9/').then(() => false, () => true));
+    assert.equal(refused, true);
+    await page.close();
+    const own = new URL(pageUrl);
+    assert.ok(requests.includes(own.href), 'the events were recorded: the page itself was read');
+    const elsewhere = requests.filter((url) => { const u = new URL(url); u.hash = ''; return u.href !== own.href; });
+    assert.deepEqual(elsewhere, []);
+});
