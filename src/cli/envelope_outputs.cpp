@@ -49,7 +49,7 @@ void CsvOutput::writeHeader()
     if (encoding_ == Encoding::Utf8)
         out_.append(csv::Utf8ByteOrderMark);
     record_.clear();
-    csv::appendHeader(record_);
+    csv::appendHeader(record_, faces_);
     out_.append(record_);
 }
 
@@ -87,7 +87,7 @@ void CsvOutput::endRow(std::string_view)
         return;
     record_.clear();
     csv::appendQuotedEnd(record_);
-    csv::appendRecordEnd(record_, counted_->amount, counted_->multiplier);
+    csv::appendRecordEnd(record_, counted_->amount, counted_->multiplier, faces_);
     out_.append(record_);
     envelopes_ += counted_->multiplier;
     counted_.reset();

@@ -18,7 +18,10 @@ namespace mitoka::cli {
 // memory does not grow with the input or with a row's length.
 class CsvOutput final : public OutputMode {
 public:
-    CsvOutput(OutputStream &out, Encoding encoding) : out_(out), encoding_(encoding) {}
+    CsvOutput(OutputStream &out, Encoding encoding, FaceSet faces = DefaultFaces)
+        : out_(out), encoding_(encoding), faces_(faces)
+    {
+    }
     void start(std::string_view prefix) override;
     void beginRow(const RowOutcome &row) override;
     void rowBytes(std::string_view piece) override;
@@ -30,6 +33,7 @@ private:
 
     OutputStream &out_;
     Encoding encoding_;
+    FaceSet faces_;
     bool headerWritten_ = false;
     std::optional<AmountLine> counted_; // the row being written, when it counts
     Count envelopes_ = 0;

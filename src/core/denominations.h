@@ -13,22 +13,23 @@ namespace mitoka {
 
 struct Denomination {
     std::int32_t face;  // yen
+    bool note;          // a note, not a coin
     bool paysByDefault; // the 2000 note pays only when asked for
 };
 
 // Largest first: the order of the result column's rows 1 to 10, of the
 // tally's counters and of every output's faces.
 inline constexpr std::array<Denomination, 10> Denominations = {{
-    {10000, true},
-    {5000, true},
-    {2000, false},
-    {1000, true},
-    {500, true},
-    {100, true},
-    {50, true},
-    {10, true},
-    {5, true},
-    {1, true},
+    {10000, true, true},
+    {5000, true, true},
+    {2000, true, false},
+    {1000, true, true},
+    {500, false, true},
+    {100, false, true},
+    {50, false, true},
+    {10, false, true},
+    {5, false, true},
+    {1, false, true},
 }};
 inline constexpr std::size_t DenominationCount = Denominations.size();
 

@@ -28,6 +28,15 @@ using namespace mitoka;
 const QByteArray Utf8Bom = "\xEF\xBB\xBF";
 const QByteArray Header = "row,text,amount,times,10000,5000,1000,500,100,50,10,5,1\r\n";
 
+// The table positions of the faces that pay by default: the CSV's columns.
+const std::vector<std::size_t> Paying = [] {
+    std::vector<std::size_t> paying;
+    for (std::size_t i = 0; i < DenominationCount; ++i)
+        if (pays(DefaultFaces, i))
+            paying.push_back(i);
+    return paying;
+}();
+
 using Record = QList<QByteArray>;
 
 // Parses CSV as RFC 4180 defines it: records end in CR LF, a quoted field
@@ -246,10 +255,10 @@ TEST(CsvOutputProperties, RecordsAddUpToTheTallyOfJson)
             const Count times = number(record[3]);
             EXPECT_GT(times, 0);
             Count paid = 0;
-            for (std::size_t d = 0; d < Denominations.size(); ++d) {
-                const Count pieces = number(record[static_cast<qsizetype>(4 + d)]);
-                paid += pieces * Denominations[d];
-                summed[d] += pieces * times;
+            for (std::size_t k = 0; k < Paying.size(); ++k) {
+                const Count pieces = number(record[static_cast<qsizetype>(4 + k)]);
+                paid += pieces * Denominations[Paying[k]].face;
+                summed[Paying[k]] += pieces * times;
             }
             EXPECT_EQ(paid, amount) << "row " << row;
             envelopes += times;
@@ -278,10 +287,10 @@ TEST(CsvOutputProperties, RecordsAddUpToTheTallyOfJson)
         EXPECT_EQ(number(totals[2]), json[u"total"].toInteger());
         EXPECT_EQ(number(totals[3]), envelopes);
         const QJsonArray counts = json[u"counts"].toArray();
-        for (std::size_t d = 0; d < Denominations.size(); ++d) {
-            EXPECT_EQ(number(totals[static_cast<qsizetype>(4 + d)]),
-                      counts[static_cast<qsizetype>(d)].toInteger());
-            EXPECT_EQ(summed[d], counts[static_cast<qsizetype>(d)].toInteger());
+        for (std::size_t k = 0; k < Paying.size(); ++k) {
+            EXPECT_EQ(number(totals[static_cast<qsizetype>(4 + k)]),
+                      counts[static_cast<qsizetype>(k)].toInteger());
+            EXPECT_EQ(summed[Paying[k]], counts[static_cast<qsizetype>(k)].toInteger());
         }
     }
 }

@@ -89,7 +89,9 @@ TEST(JsonOutput, HoldsRowsCountsColumnAndTotalOfTheSample)
     EXPECT_EQ(strings(json[u"column"].toArray()).join(QStringLiteral("\r\n")).toLatin1(),
               SampleColumn);
     EXPECT_EQ(json[u"total"].toInteger(), 4750);
-    EXPECT_EQ(json.size(), 4);
+    EXPECT_EQ(integers(json[u"faces"].toArray()),
+              std::vector<qint64>({10000, 5000, 1000, 500, 100, 50, 10, 5, 1}));
+    EXPECT_EQ(json.size(), 5);
 }
 
 TEST(JsonOutput, AmountsOfTheSampleAloneGiveTheSameTally)
