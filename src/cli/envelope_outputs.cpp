@@ -2,6 +2,7 @@
 
 #include "code_page_932.h"
 #include "csv_writer.h"
+#include "envelope_records.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -9,12 +10,12 @@
 namespace mitoka::cli {
 namespace {
 
-// A row that the amount pass counts: an amount line that adds something.
+namespace csv = reports::csv;
+using reports::SheetTextCharacters;
+
 std::optional<AmountLine> countedLine(const RowOutcome &row)
 {
-    if (row.amountLine && row.amountLine->multiplier > 0)
-        return row.amountLine;
-    return std::nullopt;
+    return reports::countedLine(row.amountLine);
 }
 
 // Bytes enough for one character more than the sheet shows: four per

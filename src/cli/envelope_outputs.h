@@ -53,7 +53,7 @@ public:
 private:
     OutputStream &out_;
     Encoding encoding_;
-    SheetWriter sheet_;
+    reports::SheetWriter sheet_;
     std::optional<AmountLine> counted_; // the row being read, when it counts
     std::size_t rowNumber_ = 0;
     std::string text_; // its first bytes, as read

@@ -97,19 +97,7 @@ std::int64_t number(const QByteArray &field)
 
 QJsonObject runJson(const QByteArray &memo)
 {
-    const CalcRun run = runCalc({QStringLiteral("--json")}, memo);
-    EXPECT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    return QJsonDocument::fromJson(run.out).object();
-}
-
-QByteArray runOk(const QStringList &arguments, const QByteArray &memo)
-{
-    const CalcRun run = runCalc(arguments, memo);
-    EXPECT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
-    return run.out;
+    return QJsonDocument::fromJson(calcOutput({QStringLiteral("--json")}, memo)).object();
 }
 
 struct CsvCase {
@@ -129,7 +117,7 @@ class CsvOutput : public testing::TestWithParam<CsvCase> {};
 TEST_P(CsvOutput, WritesOneRecordPerCountedRowThenTheTotals)
 {
     const CsvCase &c = GetParam();
-    EXPECT_EQ(runOk(c.arguments, c.memo), c.csv);
+    EXPECT_EQ(calcOutput(c.arguments, c.memo), c.csv);
 }
 
 const QByteArray SampleRecords = "3,\"1200\",1200,1,0,0,1,0,2,0,0,0,0\r\n"
@@ -231,7 +219,7 @@ TEST(CsvOutputProperties, RecordsAddUpToTheTallyOfJson)
         SCOPED_TRACE(memo.constData());
         const QJsonObject json = runJson(memo);
         const QJsonArray rows = json[u"rows"].toArray();
-        const QByteArray csv = runOk({QStringLiteral("--csv")}, memo);
+        const QByteArray csv = calcOutput({QStringLiteral("--csv")}, memo);
         ASSERT_TRUE(csv.startsWith(Utf8Bom + Header));
         const std::vector<Record> records = parseCsv(csv.mid(Utf8Bom.size()));
         ASSERT_GE(records.size(), 2u);
@@ -297,14 +285,15 @@ TEST(CsvOutputProperties, RecordsAddUpToTheTallyOfJson)
 
 TEST(SheetOutput, IsOneHtmlPageWithTheTotalInTheChosenEncoding)
 {
-    const QByteArray utf8 = runOk({QStringLiteral("--sheet")}, sampleUtf8());
+    const QByteArray utf8 = calcOutput({QStringLiteral("--sheet")}, sampleUtf8());
     EXPECT_TRUE(utf8.startsWith("<!DOCTYPE html>"));
     EXPECT_TRUE(utf8.contains("<meta charset=\"utf-8\">"));
     EXPECT_TRUE(utf8.contains("合計 4,750円"));
     EXPECT_TRUE(utf8.contains("700*3"));
 
-    const QByteArray cp932 = runOk({QStringLiteral("--sheet"), QStringLiteral("--encoding=cp932")},
-                                   "700*3\x90l\n"); // 700*3人
+    const QByteArray cp932 =
+        calcOutput({QStringLiteral("--sheet"), QStringLiteral("--encoding=cp932")},
+                   "700*3\x90l\n"); // 700*3人
     EXPECT_TRUE(cp932.contains("<meta charset=\"Shift_JIS\">"));
     const auto decoded = mitoka::cp932::decode(cp932);
     ASSERT_TRUE(decoded.has_value());
@@ -353,7 +342,7 @@ TEST_P(CsvInLibreOffice, ReadsEveryCellAsWritten)
     const QByteArray memo = "700*3人 田中, \"様\"\n  800\n12345*2 佐藤\n-500*1 返金\n";
     const bool cp932 = c.arguments.contains(QStringLiteral("--encoding=cp932"));
     QByteArray csv =
-        runOk(c.arguments, cp932 ? mitoka::cp932::encode(QString::fromUtf8(memo)) : memo);
+        calcOutput(c.arguments, cp932 ? mitoka::cp932::encode(QString::fromUtf8(memo)) : memo);
 
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -15,15 +15,6 @@ namespace {
 const QString With2000 = QStringLiteral("--with-2000");
 const QString Json = QStringLiteral("--json");
 
-QByteArray runOk(const QStringList &arguments, const QByteArray &input)
-{
-    const CalcRun run = runCalc(arguments, input);
-    EXPECT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
-    return run.out;
-}
-
 std::vector<qint64> integers(const QJsonValue &array)
 {
     std::vector<qint64> values;
@@ -46,7 +37,7 @@ TEST_P(FacesInJson, CountsOnePerFaceInUse)
 {
     const FacesCase &c = GetParam();
     const QJsonObject json =
-        QJsonDocument::fromJson(runOk(QStringList{Json} + c.arguments, c.input)).object();
+        QJsonDocument::fromJson(calcOutput(QStringList{Json} + c.arguments, c.input)).object();
     EXPECT_EQ(integers(json[u"faces"]), c.faces);
     EXPECT_EQ(integers(json[u"counts"]), c.counts);
     qint64 paid = 0;
@@ -94,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Faces, TableShowsDashesForFacesNotInUse)
 {
-    const QByteArray table = runOk({With2000, QStringLiteral("--without=10000")}, "27000\n");
+    const QByteArray table = calcOutput({With2000, QStringLiteral("--without=10000")}, "27000\n");
     EXPECT_EQ(table, " 金種  枚数   金額\n"
                      "10000     -      -\n"
                      " 5000     5  25000\n"
@@ -111,16 +102,16 @@ TEST(Faces, TableShowsDashesForFacesNotInUse)
 
 TEST(Faces, ColumnShowsThe2000RowAndKeepsAnExcludedRow)
 {
-    EXPECT_EQ(
-        runOk({QStringLiteral("--column"), With2000, QStringLiteral("--without=10000")}, "27000\n"),
-        "\r\n0000\r\n25000\r\n2000\r\n000\r\n00\r\n00\r\n0\r\n0\r\n\r\n\r\n27000");
+    EXPECT_EQ(calcOutput({QStringLiteral("--column"), With2000, QStringLiteral("--without=10000")},
+                         "27000\n"),
+              "\r\n0000\r\n25000\r\n2000\r\n000\r\n00\r\n00\r\n0\r\n0\r\n\r\n\r\n27000");
 }
 
 TEST(Faces, CsvHasOneColumnPerFaceInUse)
 {
     const QByteArray csv =
-        runOk({QStringLiteral("--csv"), With2000, QStringLiteral("--without=10000,5,50")},
-              "7000\n27000*2\n");
+        calcOutput({QStringLiteral("--csv"), With2000, QStringLiteral("--without=10000,5,50")},
+                   "7000\n27000*2\n");
     EXPECT_EQ(csv, "\xEF\xBB\xBF"
                    "row,text,amount,times,5000,2000,1000,500,100,10,1\r\n"
                    "1,\"7000\",7000,1,1,1,0,0,0,0,0\r\n"
@@ -130,8 +121,8 @@ TEST(Faces, CsvHasOneColumnPerFaceInUse)
 
 TEST(Faces, SheetListsTheFacesInUse)
 {
-    const QByteArray sheet =
-        runOk({QStringLiteral("--sheet"), With2000, QStringLiteral("--without=10000")}, "7000\n");
+    const QByteArray sheet = calcOutput(
+        {QStringLiteral("--sheet"), With2000, QStringLiteral("--without=10000")}, "7000\n");
     // Nine faces: 5000, 2000 and 1000 down to 1.
     EXPECT_TRUE(sheet.contains("<col class=\"pieces\" span=\"9\">"));
     EXPECT_TRUE(sheet.contains("<th colspan=\"9\">"));
@@ -141,7 +132,7 @@ TEST(Faces, SheetListsTheFacesInUse)
     EXPECT_FALSE(sheet.contains("<th>10,000</th>"));
     EXPECT_TRUE(sheet.contains("一致"));
 
-    const QByteArray empty = runOk({QStringLiteral("--sheet"), With2000}, "note\n");
+    const QByteArray empty = calcOutput({QStringLiteral("--sheet"), With2000}, "note\n");
     EXPECT_TRUE(empty.contains("<td colspan=\"14\">"));
 }
 

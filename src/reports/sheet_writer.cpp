@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace mitoka::cli {
+namespace mitoka::reports {
 namespace {
 
 // Inline style only: the page fetches nothing and runs no script. Table
@@ -262,4 +262,4 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
     write(out);
 }
 
-} // namespace mitoka::cli
+} // namespace mitoka::reports

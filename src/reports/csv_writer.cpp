@@ -2,7 +2,7 @@
 
 #include "byte_text.h"
 
-namespace mitoka::cli::csv {
+namespace mitoka::reports::csv {
 namespace {
 
 constexpr std::string_view RecordEnd = "\r\n";
@@ -98,4 +98,4 @@ void appendTotals(std::string &out, std::string_view label, const Tally &tally, 
     out += RecordEnd;
 }
 
-} // namespace mitoka::cli::csv
+} // namespace mitoka::reports::csv

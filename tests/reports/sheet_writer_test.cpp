@@ -10,7 +10,7 @@
 namespace {
 
 using namespace mitoka;
-using namespace mitoka::cli;
+using namespace mitoka::reports;
 
 struct GroupingCase {
     std::int64_t value;

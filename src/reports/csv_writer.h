@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace mitoka::cli::csv {
+namespace mitoka::reports::csv {
 
 // Starts UTF-8 output, so that spreadsheets open the file as UTF-8.
 inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -46,4 +46,4 @@ void appendRecord(std::string &out, std::size_t rowNumber, std::string_view text
 // envelopes and the tally's counts of the faces that pay, then CR LF.
 void appendTotals(std::string &out, std::string_view label, const Tally &tally, Count envelopes);
 
-} // namespace mitoka::cli::csv
+} // namespace mitoka::reports::csv
