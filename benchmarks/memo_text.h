@@ -7,11 +7,17 @@
 
 namespace mitoka::bench {
 
-// Row i of the memo, without its line break. `asciiOnly` writes the notes
-// in ASCII, of about the same width.
-std::string memoRow(long i, bool asciiOnly = false);
+// The order of the rows' kinds. A clerk's list mixes them at random, which
+// is what the benchmarks measure; a fixed cycle of the ten kinds lets the
+// processor's branch predictor learn the pattern and flatters the figure,
+// and is kept only to show by how much.
+enum class RowOrder { Random, Cycle };
+
+// Row i of the memo, without its line break: the same text on every run.
+// `asciiOnly` writes the notes in ASCII, of about the same width.
+std::string memoRow(long i, bool asciiOnly = false, RowOrder order = RowOrder::Random);
 
 // Rows 0 to rows - 1, each ended by "\n".
-std::string memoText(long rows, bool asciiOnly = false);
+std::string memoText(long rows, bool asciiOnly = false, RowOrder order = RowOrder::Random);
 
 } // namespace mitoka::bench

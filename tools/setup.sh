@@ -21,13 +21,14 @@ MITOKA_RUN_PACKAGES=(
 # The test suite besides (./check): unit tests, a real X server with a
 # clipboard client and input driver, a window manager that frames windows,
 # the metadata validators, the manual page renderer, a headless browser with
-# a PDF reader to print the sheet of mitoka-calc, and the cross build of the
-# Windows programs with Wine and a Japanese locale to test them.
+# a PDF reader to print the sheet of mitoka-calc, a spreadsheet to open its
+# CSV, and the cross build of the Windows programs with Wine and a Japanese
+# locale to test them.
 MITOKA_CHECK_PACKAGES=(
     libgtest-dev libgmock-dev
     xvfb xauth xdotool xclip x11-utils imagemagick openbox
     desktop-file-utils appstream groff-base
-    chromium poppler-utils
+    chromium poppler-utils libreoffice-calc-nogui
     g++-mingw-w64-x86-64-posix googletest wine wine64 locales
 )
 # Packages that cross-build the Windows programs (./package --windows).

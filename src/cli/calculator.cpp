@@ -2,12 +2,14 @@
 
 #include "byte_text.h"
 #include "byte_words.h"
+#include "checked_tally.h"
 #include "code_page_932.h"
 #include "envelope_outputs.h"
 #include "input_source.h"
 #include "json_output.h"
 #include "plain_output.h"
 #include "row_stream.h"
+#include "same_file.h"
 #include "table_output.h"
 
 namespace mitoka::cli {
@@ -39,10 +41,8 @@ bool mayBeAmount(std::string_view row)
 class RowCalculator final : public RowHandler {
 public:
     RowCalculator(Encoding encoding, OutputMode &mode, const OutputStream &out, FaceSet faces)
-        : encoding_(encoding), mode_(mode), out_(out), wantsRows_(mode.wantsRows())
+        : encoding_(encoding), mode_(mode), out_(out), wantsRows_(mode.wantsRows()), tally_(faces)
     {
-        tally_.faces = faces;
-        ResetTally(tally_);
     }
 
     void prefix(std::string_view bytes) override { mode_.start(bytes); }
@@ -76,9 +76,14 @@ public:
             mode_.endRow(lineBreak);
     }
 
-    bool failed() const override { return out_.error().has_value(); }
+    bool failed() const override
+    {
+        return out_.error().has_value() || tally_.full() || mode_.error().has_value();
+    }
 
-    const Tally &tally() const { return tally_; }
+    const Tally &tally() const { return tally_.tally(); }
+    // The row at which the tally could take no more, if it came.
+    std::optional<std::size_t> fullAtRow() const { return fullAtRow_; }
 
 private:
     // The code page 932 bytes the passes read: the row itself where its
@@ -112,7 +117,8 @@ private:
         }
         // The amount pass reads the row as the join pass left it.
         RowOutcome outcome{rowIndex_++, joined, amountLineOf(joined ? *joined : bytes)};
-        addAmountLine(tally_, outcome.amountLine);
+        if (!tally_.add(outcome.amountLine) && !fullAtRow_)
+            fullAtRow_ = outcome.index;
         return outcome;
     }
 
@@ -127,7 +133,8 @@ private:
     OutputMode &mode_;
     const OutputStream &out_;
     bool wantsRows_;
-    Tally tally_;
+    CheckedTally tally_;
+    std::optional<std::size_t> fullAtRow_;
     std::size_t rowIndex_ = 0;
     RowOutcome outcome_; // the long row being read
     std::string converted_;
@@ -163,6 +170,13 @@ Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
         return {ExitFailure, *error};
     if (out.error())
         return {ExitFailure, *out.error()};
+    if (const auto row = calculator.fullAtRow())
+        return {ExitFailure, source.displayName() + ": line " + std::to_string(*row + 1) +
+                                 ": the amounts up to here add up to more than " +
+                                 std::to_string(CheckedTally::Limit) +
+                                 " yen, beyond what can be counted exactly. Split the input."};
+    if (const auto error = mode.error())
+        return {ExitFailure, source.displayName() + ": " + *error};
     mode.finish(calculator.tally());
     return {ExitSuccess, {}};
 }
@@ -172,6 +186,8 @@ Outcome runCalculator(const Options &options, OutputStream &out)
     InputSource source(options);
     if (source.error())
         return {ExitFailure, *source.error()};
+    if (source.file() && out.file() && isOutputFile(source.file(), out.file()))
+        return {ExitFailure, source.displayName() + ": input file is output file"};
 
     const std::unique_ptr<OutputMode> mode = makeOutputMode(options, out);
     const Outcome outcome = calculateRows(source, options.encoding, *mode, out, options.faces);

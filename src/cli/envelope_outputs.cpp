@@ -11,6 +11,7 @@ namespace mitoka::cli {
 namespace {
 
 namespace csv = reports::csv;
+using reports::SheetRowLimit;
 using reports::SheetTextCharacters;
 
 std::optional<AmountLine> countedLine(const RowOutcome &row)
@@ -68,9 +69,22 @@ void CsvOutput::beginRow(const RowOutcome &row)
     record_.clear();
     csv::appendRecordStart(record_, row.index + 1);
     csv::appendQuotedStart(record_);
+    textStarted_ = false;
     if (row.joined)
-        csv::appendQuotedPart(record_, *row.joined);
+        appendText(*row.joined);
     out_.append(record_);
+}
+
+void CsvOutput::appendText(std::string_view piece)
+{
+    // A counted row's text is never empty, so its first piece holds the
+    // byte that decides the guard.
+    if (textStarted_) {
+        csv::appendQuotedPart(record_, piece);
+    } else {
+        csv::appendTextStart(record_, piece);
+        textStarted_ = !piece.empty();
+    }
 }
 
 void CsvOutput::rowBytes(std::string_view piece)
@@ -78,7 +92,7 @@ void CsvOutput::rowBytes(std::string_view piece)
     if (!counted_)
         return;
     record_.clear();
-    csv::appendQuotedPart(record_, piece);
+    appendText(piece);
     out_.append(record_);
 }
 
@@ -109,6 +123,15 @@ void SheetOutput::beginRow(const RowOutcome &row)
     counted_ = countedLine(row);
     if (!counted_)
         return;
+    if (sheet_.rowCount() == SheetRowLimit) {
+        // Refused before anything is written: the page comes at the end.
+        if (!error_)
+            error_ = "line " + std::to_string(row.index + 1) + ": --sheet prints at most " +
+                     std::to_string(SheetRowLimit) +
+                     " amount lines. Use --csv for a longer list, or split it.";
+        counted_.reset();
+        return;
+    }
     rowNumber_ = row.index + 1;
     text_.assign(row.joined ? *row.joined : std::string_view());
 }

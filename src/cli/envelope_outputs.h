@@ -30,12 +30,15 @@ public:
 
 private:
     void writeHeader();
+    // Appends a piece of the row's text to the record being written.
+    void appendText(std::string_view piece);
 
     OutputStream &out_;
     Encoding encoding_;
     FaceSet faces_;
     bool headerWritten_ = false;
     std::optional<AmountLine> counted_; // the row being written, when it counts
+    bool textStarted_ = false;          // whether a byte of its text is written
     Count envelopes_ = 0;
     std::string record_; // the part of a record being written
 };
@@ -49,11 +52,13 @@ public:
     void rowBytes(std::string_view piece) override;
     void endRow(std::string_view lineBreak) override;
     void finish(const Tally &tally) override;
+    std::optional<std::string> error() const override { return error_; }
 
 private:
     OutputStream &out_;
     Encoding encoding_;
     reports::SheetWriter sheet_;
+    std::optional<std::string> error_;  // once the rows pass SheetRowLimit
     std::optional<AmountLine> counted_; // the row being read, when it counts
     std::size_t rowNumber_ = 0;
     std::string text_; // its first bytes, as read

@@ -22,6 +22,8 @@ public:
 
     // How messages name the input: the file's path or "standard input".
     const std::string &displayName() const { return displayName_; }
+    // The open input; null when it could not be opened.
+    std::FILE *file() const { return file_; }
     // The error message once opening or reading failed.
     const std::optional<std::string> &error() const { return error_; }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace mitoka::cli {
@@ -52,6 +53,10 @@ public:
     // False when the mode needs no rows at all (the calculation then skips
     // the calls above).
     virtual bool wantsRows() const { return true; }
+
+    // Why the mode cannot go on, once it cannot: the calculation then stops
+    // reading and the run fails with this message.
+    virtual std::optional<std::string> error() const { return std::nullopt; }
 };
 
 } // namespace mitoka::cli

@@ -57,6 +57,8 @@ public:
             flushBuffer();
     }
 
+    // Where the output goes; null when it goes nowhere.
+    std::FILE *file() const { return file_; }
     // Writes what is buffered; false once any write has failed.
     bool flush();
     // The error message once a write failed. Nothing is written after it.

@@ -4,6 +4,7 @@
 #include "row_breaks.h"
 #include "utf8.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -18,8 +19,26 @@ static_assert(LongRow > RowHandler::HeadBytes);
 
 constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 
-const std::string Utf16Hint = " mitoka-calc reads UTF-8 and CP932; convert UTF-16 first, e.g. with "
-                              "'iconv -f UTF-16 -t UTF-8'.";
+// Byte order marks of the encodings that mitoka-calc does not read. The
+// UTF-32 ones come first: the little-endian one starts like UTF-16's.
+struct ForeignByteOrderMark {
+    std::string_view bytes;
+    std::string_view encoding;
+};
+constexpr std::array<ForeignByteOrderMark, 4> ForeignByteOrderMarks = {{
+    {std::string_view("\xFF\xFE\0\0", 4), "UTF-32"},
+    {std::string_view("\0\0\xFE\xFF", 4), "UTF-32"},
+    {"\xFF\xFE", "UTF-16"},
+    {"\xFE\xFF", "UTF-16"},
+}};
+constexpr std::size_t LongestByteOrderMark = 4;
+
+std::string conversionHint(std::string_view encoding)
+{
+    const std::string name(encoding);
+    return " mitoka-calc reads UTF-8 and CP932; convert " + name + " first, e.g. with 'iconv -f " +
+           name + " -t UTF-8'.";
+}
 
 enum class Fault { None, Invalid, Nul };
 
@@ -87,13 +106,11 @@ void Reader::validate()
         if (endOfInput_ || fresh.size() - valid >= longest)
             fault_ = Fault::Invalid;
     }
-    if (encoding_ == Encoding::Utf8) {
-        // NUL is valid UTF-8 but no character of a memo: it is what UTF-16
-        // text looks like when read as bytes.
-        if (const void *nul = std::memchr(fresh.data(), '\0', valid)) {
-            valid = static_cast<std::size_t>(static_cast<const char *>(nul) - fresh.data());
-            fault_ = Fault::Nul;
-        }
+    // NUL is valid in both encodings but no character of a memo: it is what
+    // UTF-16 and UTF-32 text look like when read as bytes.
+    if (const void *nul = std::memchr(fresh.data(), '\0', valid)) {
+        valid = static_cast<std::size_t>(static_cast<const char *>(nul) - fresh.data());
+        fault_ = Fault::Nul;
     }
     validEnd_ += valid;
 }
@@ -102,7 +119,8 @@ std::string Reader::faultMessage() const
 {
     const std::string where = source_.displayName() + ": line " + std::to_string(rowIndex_ + 1);
     if (fault_ == Fault::Nul)
-        return where + " holds a NUL byte, as UTF-16 text does." + Utf16Hint;
+        return where + " holds a NUL byte, as UTF-16 and UTF-32 text do." +
+               conversionHint("UTF-16");
     std::string message = where + " is not valid " + std::string(encodingName(encoding_)) + ".";
     if (encoding_ == Encoding::Utf8)
         message += " If the input is Shift-JIS, use --encoding=cp932.";
@@ -112,18 +130,22 @@ std::string Reader::faultMessage() const
 std::optional<std::string> Reader::run()
 {
     // Enough bytes to see a byte order mark.
-    while (!endOfInput_ && end_ < Utf8ByteOrderMark.size()) {
+    while (!endOfInput_ && end_ < LongestByteOrderMark) {
         if (!fill())
             return source_.error();
     }
     const std::string_view start(buffer_.get(), end_);
-    std::string_view prefix;
-    if (encoding_ == Encoding::Utf8) {
-        if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF"))
-            return source_.displayName() + " starts with a UTF-16 byte order mark." + Utf16Hint;
-        if (start.starts_with(Utf8ByteOrderMark) && validEnd_ >= Utf8ByteOrderMark.size())
-            prefix = start.substr(0, Utf8ByteOrderMark.size());
+    // Text in UTF-16 or UTF-32 is refused whichever encoding was chosen: read
+    // as bytes, its amounts would all be lost without a word.
+    for (const ForeignByteOrderMark &mark : ForeignByteOrderMarks) {
+        if (start.starts_with(mark.bytes))
+            return source_.displayName() + " starts with a " + std::string(mark.encoding) +
+                   " byte order mark." + conversionHint(mark.encoding);
     }
+    std::string_view prefix;
+    if (encoding_ == Encoding::Utf8 && start.starts_with(Utf8ByteOrderMark) &&
+        validEnd_ >= Utf8ByteOrderMark.size())
+        prefix = start.substr(0, Utf8ByteOrderMark.size());
     handler_.prefix(prefix);
     begin_ = prefix.size();
 

@@ -68,6 +68,30 @@ void appendQuoted(std::string &out, std::string_view bytes)
     appendQuotedEnd(out);
 }
 
+bool startsLikeFormula(std::string_view text)
+{
+    if (text.empty())
+        return false;
+    switch (text.front()) {
+    case '=':
+    case '+':
+    case '-':
+    case '@':
+    case '\t':
+    case '\r':
+        return true;
+    default:
+        return false;
+    }
+}
+
+void appendTextStart(std::string &out, std::string_view bytes)
+{
+    if (startsLikeFormula(bytes))
+        out += FormulaGuard;
+    appendQuotedPart(out, bytes);
+}
+
 void appendRecordStart(std::string &out, std::size_t rowNumber)
 {
     out += decimalText(static_cast<std::int64_t>(rowNumber));
@@ -85,7 +109,9 @@ void appendRecord(std::string &out, std::size_t rowNumber, std::string_view text
                   std::int64_t amount, Count times, FaceSet faces)
 {
     appendRecordStart(out, rowNumber);
-    appendQuoted(out, text);
+    appendQuotedStart(out);
+    appendTextStart(out, text);
+    appendQuotedEnd(out);
     appendRecordEnd(out, amount, times, faces);
 }
 

@@ -30,6 +30,17 @@ void appendQuotedPart(std::string &out, std::string_view bytes);
 void appendQuotedEnd(std::string &out);
 void appendQuoted(std::string &out, std::string_view bytes);
 
+// Spreadsheets read a text that starts with one of these as a formula, even
+// inside quotes: "-500 返金" shows #NAME?, "=HYPERLINK(...)" runs. Such a
+// text is written after a "'", which makes the cell plain text (the rule
+// OWASP gives against CSV injection). Only the text field needs it: the
+// numeric fields are numbers by construction.
+bool startsLikeFormula(std::string_view text);
+inline constexpr char FormulaGuard = '\'';
+// The first bytes of a text field: the guard when they need it, then the
+// bytes themselves, as appendQuotedPart writes them.
+void appendTextStart(std::string &out, std::string_view bytes);
+
 // A counted row's record up to its text: the 1-based row number and the
 // separator. The text follows as a quoted field, then appendRecordEnd.
 void appendRecordStart(std::string &out, std::size_t rowNumber);

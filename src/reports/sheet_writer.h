@@ -19,6 +19,10 @@ inline constexpr Count CoinsPerRoll = 50;
 // The envelope table shows a row's text up to this many characters, so
 // that a long note cannot fill pages.
 inline constexpr std::size_t SheetTextCharacters = 100;
+// The sheet holds at most this many counted rows, some 250 printed pages,
+// so that its memory stays bounded (a few MiB) whatever the input. The
+// envelope table of a longer list is for a spreadsheet.
+inline constexpr std::size_t SheetRowLimit = 10000;
 
 // Collects the counted rows and writes the page. Holds what the page shows:
 // each counted row's number, amount, multiplier and the start of its text.
@@ -27,6 +31,7 @@ public:
     // A row that the amount pass counts `times` times (above 0); `utf8Text`
     // is its text in UTF-8.
     void addRow(std::size_t rowNumber, std::string_view utf8Text, std::int64_t amount, Count times);
+    std::size_t rowCount() const { return rows_.size(); }
 
     // Writes the page for the tally of the same rows, in UTF-8, declaring
     // `charset` as its encoding (the caller converts it when that is not

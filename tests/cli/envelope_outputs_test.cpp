@@ -158,9 +158,19 @@ INSTANTIATE_TEST_SUITE_P(
                 {QStringLiteral("--csv")},
                 "-1200\n700*0\n0\n700円\n",
                 Utf8Bom + Header +
-                    "1,\"-1200\",-1200,1,0,0,-1,0,-2,0,0,0,0\r\n"
+                    "1,\"'-1200\",-1200,1,0,0,-1,0,-2,0,0,0,0\r\n"
                     "3,\"0\",0,1,0,0,0,0,0,0,0,0,0\r\n"
                     ",\"合計\",-1200,2,0,0,-1,0,-2,0,0,0,0\r\n"},
+        // Texts that a spreadsheet would run as formulas get a leading "'":
+        // a row read as it is, a joined row whose sum is negative, and a
+        // row too long for one block. The numbers stay numbers.
+        CsvCase{"FormulaLikeTexts",
+                {QStringLiteral("--csv")},
+                "+1*1+cmd|' /C calc'!A0\n-300+-200\n-5*2 " + QByteArray(70000, '=') + "\n@1\n=1\n",
+                Utf8Bom + Header + "1,\"'+1*1+cmd|' /C calc'!A0\",1,1,0,0,0,0,0,0,0,0,1\r\n" +
+                    "2,\"'-500\",-500,1,0,0,0,-1,0,0,0,0,0\r\n" + "3,\"'-5*2 " +
+                    QByteArray(70000, '=') + "\",-5,2,0,0,0,0,0,0,0,-1,0\r\n" +
+                    ",\"合計\",-509,4,0,0,0,-1,0,0,0,-2,1\r\n"},
         CsvCase{"Empty",
                 {QStringLiteral("--csv")},
                 "",
@@ -236,8 +246,13 @@ TEST(CsvOutputProperties, RecordsAddUpToTheTallyOfJson)
             ASSERT_LE(row, hasRecord.size());
             previousRow = row;
             hasRecord[row - 1] = true;
+            // The row's text, after a "'" where a spreadsheet would read it
+            // as a formula.
+            const QString text = rows[static_cast<qsizetype>(row - 1)].toString();
+            const bool formulaLike =
+                !text.isEmpty() && QStringLiteral("=+-@\t\r").contains(text[0]);
             EXPECT_EQ(QString::fromUtf8(record[1]),
-                      rows[static_cast<qsizetype>(row - 1)].toString());
+                      (formulaLike ? QStringLiteral("'") : QString()) + text);
 
             const std::int64_t amount = number(record[2]);
             const Count times = number(record[3]);
@@ -326,7 +341,80 @@ void PrintTo(const SpreadsheetCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class CsvInLibreOffice : public testing::TestWithParam<SpreadsheetCase> {};
+class CsvInLibreOffice : public testing::TestWithParam<SpreadsheetCase> {
+protected:
+    // The memo as the chosen encoding writes it, through mitoka-calc --csv.
+    QByteArray csvOf(const QByteArray &memo) const
+    {
+        return calcOutput(GetParam().arguments,
+                          cp932() ? mitoka::cp932::encode(QString::fromUtf8(memo)) : memo);
+    }
+    bool cp932() const { return GetParam().arguments.contains(QStringLiteral("--encoding=cp932")); }
+
+    // The CSV as UTF-8 text without a byte order mark, as Calc writes it.
+    QByteArray asUtf8(QByteArray csv) const
+    {
+        if (cp932())
+            return mitoka::cp932::decode(csv).value_or(QString()).toUtf8();
+        if (csv.startsWith(Utf8Bom))
+            csv.remove(0, Utf8Bom.size());
+        return csv;
+    }
+
+    // Opens the CSV in LibreOffice Calc with these import options (after the
+    // separator, the quote and the character set) and writes it back as
+    // UTF-8 CSV with every text cell quoted, records ending in CR LF.
+    QByteArray throughCalc(const QByteArray &csv, const QString &importOptions) const
+    {
+        // ./check installs LibreOffice: a machine without it fails here
+        // instead of passing unchecked.
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        EXPECT_FALSE(soffice.isEmpty()) << "LibreOffice (soffice) is not installed";
+        if (soffice.isEmpty())
+            return {};
+        QTemporaryDir dir;
+        EXPECT_TRUE(dir.isValid());
+        QFile file(dir.filePath(QStringLiteral("envelopes.csv")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(csv);
+        file.close();
+
+        const QString out = dir.filePath(QStringLiteral("out"));
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(soffice,
+                      {QStringLiteral("-env:UserInstallation=") +
+                           QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(),
+                       QStringLiteral("--headless"),
+                       QStringLiteral("--infilter=CSV:44,34,%1,1,,0,%2")
+                           .arg(QString::fromLatin1(GetParam().characterSet), importOptions),
+                       QStringLiteral("--convert-to"),
+                       QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,true"),
+                       QStringLiteral("--outdir"), out, file.fileName()});
+        EXPECT_TRUE(process.waitForFinished(180'000)) << "soffice did not finish";
+        QFile converted(QDir(out).filePath(QStringLiteral("envelopes.csv")));
+        EXPECT_TRUE(converted.open(QIODevice::ReadOnly))
+            << process.readAllStandardError().constData();
+        QByteArray back = converted.readAll();
+        // Calc ends its records in LF.
+        back.replace("\n", "\r\n");
+        return back;
+    }
+};
+
+// Whether every record's text field came back as a text cell: Calc quotes
+// text cells, and only those, when it writes them.
+bool textFieldsAreText(const QByteArray &csv)
+{
+    for (const QByteArray &line : csv.split('\n')) {
+        if (line.trimmed().isEmpty())
+            continue;
+        const qsizetype comma = line.indexOf(',');
+        if (comma < 0 || comma + 1 >= line.size() || line[comma + 1] != '"')
+            return false;
+    }
+    return true;
+}
 
 // LibreOffice Calc reads every cell as written: imported with the output's
 // character set and with quoted fields as text (so that a text such as
@@ -334,46 +422,32 @@ class CsvInLibreOffice : public testing::TestWithParam<SpreadsheetCase> {};
 // does not end up in the first cell.
 TEST_P(CsvInLibreOffice, ReadsEveryCellAsWritten)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
-        GTEST_SKIP() << "LibreOffice (soffice) is not installed; this check runs where it is.";
+    const QByteArray csv = csvOf("700*3人 田中, \"様\"\n  800\n12345*2 佐藤\n-500*1 返金\n");
+    EXPECT_EQ(parseCsv(throughCalc(csv, QStringLiteral("true"))), parseCsv(asUtf8(csv)));
+}
 
-    const SpreadsheetCase &c = GetParam();
-    const QByteArray memo = "700*3人 田中, \"様\"\n  800\n12345*2 佐藤\n-500*1 返金\n";
-    const bool cp932 = c.arguments.contains(QStringLiteral("--encoding=cp932"));
-    QByteArray csv =
-        calcOutput(c.arguments, cp932 ? mitoka::cp932::encode(QString::fromUtf8(memo)) : memo);
+// Opened as a spreadsheet opens a CSV by default (quoted fields may become
+// numbers, formulas are evaluated), texts that start like a formula or a
+// number stay the text written, "'" included, and no text field becomes a
+// number or a formula's result. The same file without the "'" shows what
+// the guard prevents.
+TEST_P(CsvInLibreOffice, KeepsFormulaLikeTextsAsText)
+{
+    const QString spreadsheetDefaults = QStringLiteral("false,true,false,false,false,-1,true");
+    const QByteArray csv = csvOf("-500*1 返金\n+1*1+HYPERLINK(\"http://x\";\"y\")\n"
+                                 "-1*1+cmd|' /C calc'!A0\n-300+-200\n@1 note\n");
+    ASSERT_EQ(csv.count(",\"'"), 4) << csv.constData();
+    const QByteArray back = throughCalc(csv, spreadsheetDefaults);
+    EXPECT_EQ(parseCsv(back), parseCsv(asUtf8(csv)));
+    EXPECT_TRUE(textFieldsAreText(back)) << back.constData();
 
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    QFile file(dir.filePath(QStringLiteral("envelopes.csv")));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(csv);
-    file.close();
-
-    const QString out = dir.filePath(QStringLiteral("out"));
-    QProcess process;
-    process.setWorkingDirectory(dir.path());
-    process.start(soffice,
-                  {QStringLiteral("-env:UserInstallation=") +
-                       QUrl::fromLocalFile(dir.filePath(QStringLiteral("profile"))).toString(),
-                   QStringLiteral("--headless"),
-                   QStringLiteral("--infilter=CSV:44,34,%1,1,,0,true").arg(c.characterSet),
-                   QStringLiteral("--convert-to"),
-                   QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76"),
-                   QStringLiteral("--outdir"), out, file.fileName()});
-    ASSERT_TRUE(process.waitForFinished(180'000)) << "soffice did not finish";
-    QFile converted(QDir(out).filePath(QStringLiteral("envelopes.csv")));
-    ASSERT_TRUE(converted.open(QIODevice::ReadOnly)) << process.readAllStandardError().constData();
-    QByteArray back = converted.readAll();
-    // Calc ends its records in LF.
-    back.replace("\n", "\r\n");
-
-    if (cp932)
-        csv = mitoka::cp932::decode(csv).value_or(QString()).toUtf8();
-    else if (csv.startsWith(Utf8Bom))
-        csv.remove(0, Utf8Bom.size());
-    EXPECT_EQ(parseCsv(back), parseCsv(csv));
+    QByteArray unguarded = csv;
+    unguarded.replace(",\"'", ",\"");
+    const QByteArray unguardedBack = throughCalc(unguarded, spreadsheetDefaults);
+    EXPECT_FALSE(parseCsv(unguardedBack) == parseCsv(asUtf8(unguarded)) &&
+                 textFieldsAreText(unguardedBack))
+        << "without the guard Calc read every text as written:\n"
+        << unguardedBack.constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -103,6 +103,58 @@ INSTANTIATE_TEST_SUITE_P(
                              "0\n",
                              9),
                   {"line 2", "NUL", "UTF-16"}},
+        // UTF-32's little-endian mark starts like UTF-16's: the message
+        // names the encoding that the input is in.
+        ErrorCase{"Utf32LittleEndianByteOrderMark",
+                  {Json},
+                  QByteArray("\xff\xfe\0\0"
+                             "1\0\0\0\n\0\0\0",
+                             12),
+                  {"UTF-32 byte order mark", "iconv -f UTF-32"},
+                  {"UTF-16", "--encoding=cp932"}},
+        ErrorCase{"Utf32BigEndianByteOrderMark",
+                  {},
+                  QByteArray("\0\0\xfe\xff\0\0\0"
+                             "1\0\0\0\n",
+                             12),
+                  {"UTF-32 byte order mark"},
+                  {"UTF-16"}},
+        // Read as code page 932, text in UTF-16 or UTF-32 would lose every
+        // amount without a word: it is refused as in UTF-8.
+        ErrorCase{"Utf16LittleEndianAsCp932",
+                  {Cp932, Json},
+                  QByteArray("\xff\xfe"
+                             "1\0"
+                             "2\0"
+                             "0\0"
+                             "0\0\r\0\n\0",
+                             14),
+                  {"UTF-16 byte order mark", "iconv -f UTF-16"}},
+        ErrorCase{"Utf16BigEndianAsCp932",
+                  {Cp932},
+                  QByteArray("\xfe\xff\0"
+                             "1\0\n",
+                             6),
+                  {"UTF-16 byte order mark"}},
+        ErrorCase{"Utf32AsCp932",
+                  {Cp932, Column},
+                  QByteArray("\xff\xfe\0\0"
+                             "1\0\0\0",
+                             8),
+                  {"UTF-32 byte order mark"},
+                  {"UTF-16"}},
+        ErrorCase{"Utf16WithoutByteOrderMarkAsCp932",
+                  {Cp932, Join},
+                  QByteArray("1\0"
+                             "2\0\n\0",
+                             6),
+                  {"line 1", "NUL", "UTF-16"}},
+        ErrorCase{"NulInCp932",
+                  {Cp932},
+                  QByteArray("1200\r\n\x90l\0"
+                             "\r\n",
+                             11),
+                  {"line 2", "NUL"}},
         ErrorCase{"EmptyFileName", {""}, "1200\n", {"empty"}},
         ErrorCase{"UnknownFace", {"--without=10000,3000"}, "1200\n", {"'3000'", "10000, 5000"}},
         ErrorCase{"OneYenLeftOut", {"--without", "1"}, "1200\n", {"1-yen", "always"}},
@@ -145,14 +197,46 @@ TEST(StandardInput, ClosedIsReportedAsClosed)
 }
 
 // Output that cannot be written ends the run at once with a message; the
-// input is not read on to its end (/dev/zero has none).
+// input is not read on to its end (yes has none).
 TEST(Output, ThatFailsMidwayEndsTheRunWithAMessage)
 {
     const CalcRun run =
-        runCalcInShell(QStringLiteral("\"$CALC\" --join --encoding=cp932 /dev/zero >/dev/full"));
+        runCalcInShell(QStringLiteral("yes 1200 | \"$CALC\" --join --encoding=cp932 >/dev/full"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_TRUE(run.err.contains("Cannot write to standard output")) << run.err.constData();
+}
+
+// Reading the file that the output is appended to would never end: the run
+// is refused, as cat refuses it, and the file stays as it was. Another file,
+// or output that is no regular file, is fine.
+TEST(Output, ToTheInputFileIsRefused)
+{
+    const struct {
+        const char *command;
+        int exitCode;
+        const char *fileAfter;
+    } cases[] = {
+        {"\"$CALC\" --join f >> f", 2, "300+200\n1200\n"},
+        {"\"$CALC\" --json < f >> f", 2, "300+200\n1200\n"},
+        {"\"$CALC\" f 1<> f", 2, "300+200\n1200\n"},
+        {"\"$CALC\" --join f >> g", 0, "300+200\n1200\n"},
+        {"\"$CALC\" --join f | cat >> f", 0, "300+200\n1200\n500\n1200\n"},
+    };
+    for (const auto &c : cases) {
+        const CalcRun run = runCalcInShell(
+            QStringLiteral("d=$(mktemp -d) && cd \"$d\" && printf '300+200\\n1200\\n' > f && ") +
+            QString::fromUtf8(c.command) +
+            QStringLiteral("; status=$?; cat f; rm -r \"$d\"; exit $status"));
+        ASSERT_TRUE(run.finished) << c.command;
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.command << ": " << run.err.constData();
+        EXPECT_EQ(run.out, QByteArray(c.fileAfter)) << c.command;
+        if (c.exitCode == 2) {
+            EXPECT_TRUE(run.err.contains("f: input file is output file") ||
+                        run.err.contains("standard input: input file is output file"))
+                << c.command << ": " << run.err.constData();
+        }
+    }
 }
 
 TEST(Version, PrintsTheProjectVersion)

@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"EveryPiece", 1, "9999", 9999, 1, "1,\"9999\",9999,1,0,1,4,1,4,1,4,1,4\r\n"},
         // No 2000 note: two 1000 notes.
         RecordCase{"TwoThousand", 2, "2000", 2000, 1, "2,\"2000\",2000,1,0,0,2,0,0,0,0,0,0\r\n"},
-        RecordCase{"Negative", 3, "-1200", -1200, 1, "3,\"-1200\",-1200,1,0,0,-1,0,-2,0,0,0,0\r\n"},
+        // The text starts like a formula: it is guarded; the numbers are not.
+        RecordCase{"Negative", 3, "-1200", -1200, 1,
+                   "3,\"'-1200\",-1200,1,0,0,-1,0,-2,0,0,0,0\r\n"},
         RecordCase{"Zero", 4, "0", 0, 1, "4,\"0\",0,1,0,0,0,0,0,0,0,0,0\r\n"},
         RecordCase{"Largest", 5, "$7FFFFFFF", 2147483647, 1,
                    "5,\"$7FFFFFFF\",2147483647,1,214748,0,3,1,1,0,4,1,2\r\n"},
@@ -101,6 +103,44 @@ INSTANTIATE_TEST_SUITE_P(
                    "6,\"$80000000*$FFFFFFF\",-2147483648,268435455,"
                    "-214748,0,-3,-1,-1,0,-4,-1,-3\r\n"}),
     [](const testing::TestParamInfo<RecordCase> &info) { return info.param.name; });
+
+struct GuardCase {
+    const char *name;
+    std::string text;
+    bool guarded;
+};
+
+void PrintTo(const GuardCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class CsvFormulaGuard : public testing::TestWithParam<GuardCase> {};
+
+// A text that a spreadsheet would read as a formula gets a leading "'";
+// every other text, one that only holds such a byte later included, is
+// written as it is.
+TEST_P(CsvFormulaGuard, GuardsOnlyTextsThatStartLikeAFormula)
+{
+    const GuardCase &c = GetParam();
+    EXPECT_EQ(csv::startsLikeFormula(c.text), c.guarded);
+    std::string record;
+    csv::appendRecord(record, 1, c.text, 1, 1);
+    std::string field;
+    csv::appendQuoted(field, (c.guarded ? "'" : "") + c.text);
+    EXPECT_EQ(record.substr(2, field.size()), field) << record;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeadingCharacters, CsvFormulaGuard,
+    testing::Values(GuardCase{"Equals", "=1+1", true}, GuardCase{"Plus", "+1*1+cmd", true},
+                    GuardCase{"Minus", "-500 返金", true}, GuardCase{"At", "@SUM(A1)", true},
+                    GuardCase{"Tab", "\t=1", true}, GuardCase{"CarriageReturn", "\r=1", true},
+                    GuardCase{"QuoteThenMinus", "\"-1\"", false},
+                    GuardCase{"SpaceThenMinus", " -500", false}, GuardCase{"Digit", "500-1", false},
+                    GuardCase{"Dollar", "$1F4", false}, GuardCase{"FullWidthMinus", "－500", false},
+                    GuardCase{"Apostrophe", "'500", false}, GuardCase{"Empty", "", false}),
+    [](const testing::TestParamInfo<GuardCase> &info) { return info.param.name; });
 
 TEST(CsvRecords, TotalsHoldLabelTotalEnvelopesAndCounts)
 {
