@@ -57,10 +57,9 @@ bool isDecimalText(std::string_view text)
 
 std::int64_t faceValue(const Tally &tally)
 {
-    static constexpr std::int64_t Faces[9] = {10000, 5000, 1000, 500, 100, 50, 10, 5, 1};
     std::int64_t total = 0;
-    for (std::size_t i = 0; i < 9; ++i)
-        total += Faces[i] * tally.counters[i];
+    for (std::size_t i = 0; i < DenominationCount; ++i)
+        total += std::int64_t{Denominations[i].face} * tally.counters[i];
     return total;
 }
 

@@ -7,22 +7,31 @@
 #include "calculation.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace mitoka::fuzz {
 namespace {
 
-// Most pieces one breakdown may give of each denomination below 10000:
-// one of the "5" faces, four of the "1" faces.
-constexpr Count MostPieces[9] = {-1, 1, 4, 1, 4, 1, 4, 1, 4};
-
+// Taking the largest face first, a face below the largest one that pays
+// comes less often than it takes to make the next larger face that pays:
+// one of the "5" faces, four of the "1" faces. A face that does not pay
+// never comes.
 void requireGreedy(const Tally &one, std::int64_t amount)
 {
     require(faceValue(one) == amount, "one breakdown is not worth its amount");
-    for (std::size_t i = 0; i < 9; ++i) {
+    std::optional<Count> largerFace;
+    for (std::size_t i = 0; i < DenominationCount; ++i) {
         const Count pieces = one.counters[i];
+        if (!pays(one.faces, i)) {
+            require(pieces == 0, "a piece of a face that does not pay");
+            continue;
+        }
         require(pieces == 0 || (pieces > 0) == (amount > 0), "a piece against the amount's sign");
-        if (i > 0)
-            require(std::llabs(pieces) <= MostPieces[i], "a breakdown that is not greedy");
+        const Count face = Denominations[i].face;
+        if (largerFace)
+            require(std::llabs(pieces) <= (*largerFace - 1) / face,
+                    "a breakdown that is not greedy");
+        largerFace = face;
     }
 }
 

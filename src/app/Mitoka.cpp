@@ -2,13 +2,16 @@
 #include "Unit2.h"
 #include "application.h"
 
+#include <QScopeGuard>
+
 int main(int argc, char *argv[])
 {
     mitoka::MitokaApplication application(argc, argv);
-    TForm2 window;
-    Form2 = &window;
-    window.show();
-    const int status = application.exec();
-    Form2 = nullptr;
-    return status;
+    return mitoka::runShowingStartupErrors([&application] {
+        TForm2 window;
+        Form2 = &window;
+        const auto forget = qScopeGuard([] { Form2 = nullptr; });
+        window.show();
+        return application.exec();
+    });
 }

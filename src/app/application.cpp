@@ -8,6 +8,21 @@
 #include <exception>
 
 namespace mitoka {
+namespace {
+
+// The message for the exception being handled.
+QString escapingErrorText()
+{
+    try {
+        throw;
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
+} // namespace
 
 MitokaApplication::MitokaApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
@@ -40,12 +55,20 @@ bool MitokaApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &error) {
-        showErrorMessage(QString::fromUtf8(error.what()));
     } catch (...) {
-        showErrorMessage(QStringLiteral("Unknown error"));
+        showErrorMessage(escapingErrorText());
     }
     return false;
+}
+
+int runShowingStartupErrors(const std::function<int()> &run)
+{
+    try {
+        return run();
+    } catch (...) {
+        showErrorMessage(escapingErrorText());
+    }
+    return 1;
 }
 
 void showErrorMessage(const QString &message)

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <functional>
+
 namespace mitoka {
 
 // The application title: the icon text that taskbars show and the caption of
@@ -29,5 +31,10 @@ private:
 
 // Shows `message` with a stop icon, captioned with the application title.
 void showErrorMessage(const QString &message);
+
+// Runs start-up and the event loop in `run`. An exception that escapes them
+// (a window layout that cannot be loaded, say) is shown as an escaping
+// command's is, and the program then ends with status 1.
+int runShowingStartupErrors(const std::function<int()> &run);
 
 } // namespace mitoka

@@ -40,8 +40,8 @@ bool mayBeAmount(std::string_view row)
 // the row on to the output mode.
 class RowCalculator final : public RowHandler {
 public:
-    RowCalculator(Encoding encoding, OutputMode &mode, const OutputStream &out)
-        : encoding_(encoding), mode_(mode), out_(out), wantsRows_(mode.wantsRows())
+    RowCalculator(Encoding encoding, OutputMode &mode, const OutputStream &out, FaceSet faces)
+        : encoding_(encoding), mode_(mode), out_(out), wantsRows_(mode.wantsRows()), tally_(faces)
     {
     }
 
@@ -153,7 +153,7 @@ std::unique_ptr<OutputMode> makeOutputMode(const Options &options, OutputStream 
     case OutputFormat::Join:
         return std::make_unique<JoinOutput>(out);
     case OutputFormat::Csv:
-        return std::make_unique<CsvOutput>(out, options.encoding);
+        return std::make_unique<CsvOutput>(out, options.encoding, options.faces);
     case OutputFormat::Sheet:
         return std::make_unique<SheetOutput>(out, options.encoding);
     case OutputFormat::Table:
@@ -163,9 +163,9 @@ std::unique_ptr<OutputMode> makeOutputMode(const Options &options, OutputStream 
 }
 
 Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
-                      const OutputStream &out)
+                      const OutputStream &out, FaceSet faces)
 {
-    RowCalculator calculator(encoding, mode, out);
+    RowCalculator calculator(encoding, mode, out, faces);
     if (const auto error = streamRows(source, encoding, calculator))
         return {ExitFailure, *error};
     if (out.error())
@@ -190,7 +190,7 @@ Outcome runCalculator(const Options &options, OutputStream &out)
         return {ExitFailure, source.displayName() + ": input file is output file"};
 
     const std::unique_ptr<OutputMode> mode = makeOutputMode(options, out);
-    const Outcome outcome = calculateRows(source, options.encoding, *mode, out);
+    const Outcome outcome = calculateRows(source, options.encoding, *mode, out, options.faces);
     if (outcome.exitCode != ExitSuccess) {
         // Nothing after the fault reaches the output.
         out.discard();

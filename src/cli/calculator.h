@@ -25,10 +25,11 @@ struct Outcome {
 // The output mode for the chosen format.
 std::unique_ptr<OutputMode> makeOutputMode(const Options &options, OutputStream &out);
 
-// Both passes over the rows of `source`, handed to `mode` as they come.
-// Stops early once `out`, where the mode writes, has failed.
+// Both passes over the rows of `source`, handed to `mode` as they come,
+// paying with `faces`. Stops early once `out`, where the mode writes, has
+// failed.
 Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
-                      const OutputStream &out);
+                      const OutputStream &out, FaceSet faces = DefaultFaces);
 
 // The whole run the options ask for, written to `out`.
 Outcome runCalculator(const Options &options, OutputStream &out);

@@ -2,6 +2,7 @@
 
 #include "code_page_932.h"
 #include "csv_writer.h"
+#include "envelope_records.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -9,12 +10,13 @@
 namespace mitoka::cli {
 namespace {
 
-// A row that the amount pass counts: an amount line that adds something.
+namespace csv = reports::csv;
+using reports::SheetRowLimit;
+using reports::SheetTextCharacters;
+
 std::optional<AmountLine> countedLine(const RowOutcome &row)
 {
-    if (row.amountLine && row.amountLine->multiplier > 0)
-        return row.amountLine;
-    return std::nullopt;
+    return reports::countedLine(row.amountLine);
 }
 
 // Bytes enough for one character more than the sheet shows: four per
@@ -49,7 +51,7 @@ void CsvOutput::writeHeader()
     if (encoding_ == Encoding::Utf8)
         out_.append(csv::Utf8ByteOrderMark);
     record_.clear();
-    csv::appendHeader(record_);
+    csv::appendHeader(record_, faces_);
     out_.append(record_);
 }
 
@@ -100,7 +102,7 @@ void CsvOutput::endRow(std::string_view)
         return;
     record_.clear();
     csv::appendQuotedEnd(record_);
-    csv::appendRecordEnd(record_, counted_->amount, counted_->multiplier);
+    csv::appendRecordEnd(record_, counted_->amount, counted_->multiplier, faces_);
     out_.append(record_);
     envelopes_ += counted_->multiplier;
     counted_.reset();

@@ -18,7 +18,10 @@ namespace mitoka::cli {
 // memory does not grow with the input or with a row's length.
 class CsvOutput final : public OutputMode {
 public:
-    CsvOutput(OutputStream &out, Encoding encoding) : out_(out), encoding_(encoding) {}
+    CsvOutput(OutputStream &out, Encoding encoding, FaceSet faces = DefaultFaces)
+        : out_(out), encoding_(encoding), faces_(faces)
+    {
+    }
     void start(std::string_view prefix) override;
     void beginRow(const RowOutcome &row) override;
     void rowBytes(std::string_view piece) override;
@@ -32,6 +35,7 @@ private:
 
     OutputStream &out_;
     Encoding encoding_;
+    FaceSet faces_;
     bool headerWritten_ = false;
     std::optional<AmountLine> counted_; // the row being written, when it counts
     bool textStarted_ = false;          // whether a byte of its text is written
@@ -53,7 +57,7 @@ public:
 private:
     OutputStream &out_;
     Encoding encoding_;
-    SheetWriter sheet_;
+    reports::SheetWriter sheet_;
     std::optional<std::string> error_;  // once the rows pass SheetRowLimit
     std::optional<AmountLine> counted_; // the row being read, when it counts
     std::size_t rowNumber_ = 0;

@@ -5,14 +5,23 @@
 namespace mitoka::cli {
 namespace {
 
-void appendCounts(std::string &out, const Tally &tally)
+// The faces that pay and their counts, in the same order.
+void appendFacesAndCounts(std::string &out, const Tally &tally)
 {
-    out += '[';
-    for (std::size_t i = 0; i < tally.counters.size(); ++i) {
-        if (i > 0)
+    std::string counts;
+    out += "\"faces\":[";
+    for (std::size_t i = 0; i < DenominationCount; ++i) {
+        if (!pays(tally.faces, i))
+            continue;
+        if (!counts.empty()) {
             out += ',';
-        json::appendInteger(out, tally.counters[i]);
+            counts += ',';
+        }
+        json::appendInteger(out, Denominations[i].face);
+        json::appendInteger(counts, tally.counters[i]);
     }
+    out += "],\"counts\":[";
+    out += counts;
     out += ']';
 }
 
@@ -87,8 +96,8 @@ void JsonOutput::wholeRow(const RowOutcome &row, std::string_view bytes, std::st
 
 void JsonOutput::finish(const Tally &tally)
 {
-    std::string out = "],\"counts\":";
-    appendCounts(out, tally);
+    std::string out = "],";
+    appendFacesAndCounts(out, tally);
     out += ",\"column\":";
     appendColumn(out, tally);
     out += ",\"total\":";

@@ -9,8 +9,9 @@
 
 namespace mitoka::cli {
 
-// {"rows":[...],"counts":[...],"column":[...],"total":n} and a line feed:
-// the rows after the join pass, the nine piece counts from 10000 down to 1,
+// {"rows":[...],"faces":[...],"counts":[...],"column":[...],"total":n} and
+// a line feed: the rows after the join pass, the faces that pay from 10000
+// down to 1 and the count of pieces of each,
 // the result column's twelve rows and the grand total, numbers as exact
 // integers. From UTF-8 input the rows keep their characters as they are;
 // from CP932 input every non-ASCII character is a \u escape, which leaves

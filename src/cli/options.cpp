@@ -1,7 +1,9 @@
 #include "options.h"
 
+#include "byte_text.h"
 #include "mitoka_version.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -21,7 +23,9 @@ struct ModeOption {
     std::string_view help;
 };
 constexpr std::array<ModeOption, 5> ModeOptions = {{
-    {"--json", OutputFormat::Json, "Print one JSON object: rows, counts, column and total."},
+    {"--json", OutputFormat::Json,
+     "Print one JSON object: rows, faces, counts, column and\n"
+     "total."},
     {"--column", OutputFormat::Column,
      "Print the result column as its Copy button gives it, rows\n"
      "joined by CR LF."},
@@ -31,13 +35,56 @@ constexpr std::array<ModeOption, 5> ModeOptions = {{
     {"--csv", OutputFormat::Csv,
      "Print the envelope table as CSV: for every amount\n"
      "line its row, text, amount, times (envelopes) and the\n"
-     "pieces of one envelope from 10000 down to 1, then the\n"
+     "pieces of one envelope in each face in use, then the\n"
      "totals."},
     {"--sheet", OutputFormat::Sheet,
      "Print a sheet for A4 paper, one HTML page: the notes\n"
      "and coins to fetch from the bank, and the pieces of\n"
      "every envelope."},
 }};
+
+// The faces --without can leave out, as "10000, 5000, ... and 5": every
+// face but the 1-yen coin, which always pays.
+std::string facesLeftOutText()
+{
+    std::string text;
+    for (std::size_t i = 0; i < SmallestFace; ++i) {
+        if (i > 0)
+            text += i + 1 == SmallestFace ? " and " : ", ";
+        text += decimalText(Denominations[i].face);
+    }
+    return text;
+}
+
+// The faces of a --without list, or the message for a list that names
+// something else.
+std::optional<FaceSet> facesNamed(std::string_view list, std::string &message)
+{
+    FaceSet named = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = std::min(list.find(',', start), list.size());
+        const std::string_view name = list.substr(start, comma - start);
+        std::optional<std::size_t> index;
+        for (std::size_t i = 0; i < DenominationCount; ++i)
+            if (name == decimalText(Denominations[i].face))
+                index = i;
+        if (index == SmallestFace) {
+            message = "The 1-yen coin always pays, so that every amount can be paid: "
+                      "--without takes " +
+                      facesLeftOutText() + ".";
+            return std::nullopt;
+        }
+        if (!index) {
+            message = "Unknown face '" + std::string(name) + "' in --without: use " +
+                      facesLeftOutText() + ".";
+            return std::nullopt;
+        }
+        named |= faceBit(*index);
+        if (comma == list.size())
+            return named;
+        start = comma + 1;
+    }
+}
 
 std::string helpText()
 {
@@ -53,7 +100,13 @@ std::string helpText()
         "  -h, --help           Displays help on commandline options.\n"
         "  -v, --version        Displays version information.\n"
         "  --encoding <name>    Encoding of the input and the output: utf-8 (default) or\n"
-        "                       cp932.\n";
+        "                       cp932.\n"
+        "  --with-2000          Pay with the 2000-yen note too.\n"
+        "  --without <faces>    Do not pay with these faces, comma-separated: any of\n"
+        "                       " +
+        facesLeftOutText() +
+        ".\n"
+        "                       Each amount takes the fewest pieces of the faces in use.\n";
     for (const ModeOption &option : ModeOptions) {
         std::string line = "  " + std::string(option.name);
         line.resize(23, ' ');
@@ -79,6 +132,8 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
     std::optional<std::string_view> chosenMode;
     std::vector<std::string_view> files;
     std::string_view encodingText = "utf-8";
+    bool with2000 = false;
+    FaceSet leftOut = 0;
     bool optionsEnded = false;
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -105,6 +160,25 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
             encodingText = argument.substr(std::string_view("--encoding=").size());
             continue;
         }
+        if (argument == "--with-2000") {
+            with2000 = true;
+            continue;
+        }
+        if (argument == "--without" || argument.starts_with("--without=")) {
+            std::string_view list;
+            if (argument != "--without")
+                list = argument.substr(std::string_view("--without=").size());
+            else if (i + 1 < arguments.size())
+                list = arguments[++i];
+            else
+                return failure("Missing value after '--without'.");
+            std::string message;
+            const auto named = facesNamed(list, message);
+            if (!named)
+                return failure(message);
+            leftOut |= *named;
+            continue;
+        }
         bool known = false;
         for (const ModeOption &option : ModeOptions) {
             if (argument != option.name)
@@ -124,6 +198,11 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
     if (!encoding)
         return failure("Unknown encoding '" + std::string(encodingText) + "': use utf-8 or cp932.");
     options.encoding = *encoding;
+
+    const FaceSet twoThousand = faceBit(*denominationIndex(2000));
+    if (with2000 && (leftOut & twoThousand) != 0)
+        return failure("--with-2000 and --without=2000 cannot be used together.");
+    options.faces = static_cast<FaceSet>((DefaultFaces | (with2000 ? twoThousand : 0)) & ~leftOut);
 
     if (files.size() > 1) {
         std::string list;

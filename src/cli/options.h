@@ -1,6 +1,7 @@
 // The calculator's command line.
 #pragma once
 
+#include "denominations.h"
 #include "text_encoding.h"
 
 #include <string>
@@ -13,6 +14,9 @@ enum class OutputFormat { Table, Json, Column, Join, Csv, Sheet };
 struct Options {
     Encoding encoding = Encoding::Utf8;
     OutputFormat format = OutputFormat::Table;
+    // The faces that pay: --with-2000 adds the 2000 note, --without leaves
+    // faces out.
+    FaceSet faces = DefaultFaces;
     // The input file; standard input when absent or "-".
     bool readsStandardInput = true;
     std::string inputPath;

@@ -4,8 +4,6 @@
 #include "code_page_932.h"
 
 #include <algorithm>
-#include <array>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,24 +35,15 @@ std::string alignRight(const std::string &text, std::size_t width)
     return std::string(width - std::min(width, displayWidth(text)), ' ') + text;
 }
 
-// The counter index of a face value, or nothing for the 2000 note.
-std::optional<std::size_t> counterOf(int faceValue)
-{
-    const auto it = std::find(Denominations.begin(), Denominations.end(), faceValue);
-    if (it == Denominations.end())
-        return std::nullopt;
-    return static_cast<std::size_t>(it - Denominations.begin());
-}
-
 std::vector<TableLine> tableLines(const Tally &tally)
 {
-    constexpr std::array FaceValues = {10000, 5000, 2000, 1000, 500, 100, 50, 10, 5, 1};
     std::vector<TableLine> lines;
     lines.push_back({"金種", "枚数", "金額"});
-    for (const int face : FaceValues) {
+    for (std::size_t i = 0; i < DenominationCount; ++i) {
+        const std::int32_t face = Denominations[i].face;
         std::string label = decimalText(face);
-        if (const auto counter = counterOf(face)) {
-            const Count pieces = tally.counters[*counter];
+        if (pays(tally.faces, i)) {
+            const Count pieces = tally.counters[i];
             lines.push_back({label, decimalText(pieces), decimalText(pieces * face)});
         } else {
             lines.push_back({label, "-", "-"});

@@ -7,9 +7,9 @@
 
 namespace mitoka::cli {
 
-// One line per denomination from 10000 down to 1, with the 2000 note, which
-// is never paid out, shown with dashes; then the total. In the input's
-// encoding.
+// One line per denomination from 10000 down to 1, a face that does not pay
+// (by default the 2000 note) shown with dashes; then the total. In the
+// input's encoding.
 class TableOutput final : public OutputMode {
 public:
     TableOutput(OutputStream &out, Encoding encoding) : out_(out), encoding_(encoding) {}

@@ -2,6 +2,7 @@
 
 #include "byte_text.h"
 #include "byte_words.h"
+#include "fewest_pieces.h"
 #include "integer_text.h"
 
 namespace mitoka {
@@ -13,7 +14,30 @@ void ResetTally(Tally &tally)
 
 namespace {
 
-// Below 10000 the greedy breakdown takes each decimal digit on its own: the
+// The faces whose breakdown takes each decimal digit on its own: the 1 and
+// 5 of every power of ten below 10000, and 10000 for the rest. Taking the
+// largest first gives their fewest pieces, and a table lookup per two digits
+// gives them without a chain of divisions. Their table positions, largest
+// first.
+constexpr std::array<std::int32_t, 9> DigitFaces = {10000, 5000, 1000, 500, 100, 50, 10, 5, 1};
+constexpr std::array<std::size_t, 9> makeDigitPositions()
+{
+    std::array<std::size_t, 9> positions{};
+    for (std::size_t i = 0; i < DigitFaces.size(); ++i)
+        positions[i] = *denominationIndex(DigitFaces[i]);
+    return positions;
+}
+constexpr std::array<std::size_t, 9> DigitPositions = makeDigitPositions();
+constexpr FaceSet makeDigitFaceSet()
+{
+    FaceSet faces = 0;
+    for (const std::size_t position : DigitPositions)
+        faces |= faceBit(position);
+    return faces;
+}
+constexpr FaceSet DigitFaceSet = makeDigitFaceSet();
+
+// Below 10000 such a breakdown takes each decimal digit on its own: the
 // thousands give the 5000 and 1000 pieces, the hundreds 500 and 100, and so
 // on, one of the larger from a digit of 5 up and the rest in the smaller.
 // So the pieces of two digits, 0 to 99, are four counts, kept one per byte:
@@ -39,10 +63,9 @@ constexpr Count countAt(std::uint32_t packed, unsigned k)
     return static_cast<Count>((packed >> (8 * k)) & 0xFF);
 }
 
-// The breakdown of a magnitude: the 10000 notes, then the table entries
-// for the rest's hundreds (5000 down to 100) and its last two digits (50
-// down to 1). A table lookup instead of a chain of divisions, and no array
-// in memory between the steps.
+// The breakdown of a magnitude into DigitFaces: the 10000 notes, then the
+// table entries for the rest's hundreds (5000 down to 100) and its last two
+// digits (50 down to 1). No array in memory between the steps.
 struct MagnitudePieces {
     std::uint64_t tenThousands;
     std::uint32_t hundreds;
@@ -54,6 +77,7 @@ struct MagnitudePieces {
         hundreds = TwoDigitPieces[rest / 100];
         units = TwoDigitPieces[rest % 100];
     }
+    // The count of DigitFaces[i].
     Count at(std::size_t i) const
     {
         if (i == 0)
@@ -67,40 +91,65 @@ std::uint64_t magnitudeOf(std::int64_t amount)
     return amount < 0 ? 0 - static_cast<std::uint64_t>(amount) : static_cast<std::uint64_t>(amount);
 }
 
+// The pieces of a magnitude from any other set of faces.
+Pieces fewestPieces(std::uint64_t magnitude, FaceSet faces)
+{
+    const auto counts = fewestPiecesFor(faces).piecesOf(magnitude);
+    Pieces pieces;
+    for (std::size_t i = 0; i < DenominationCount; ++i)
+        pieces[i] = static_cast<Count>(counts[i]);
+    return pieces;
+}
+
 } // namespace
 
-Pieces breakdownOf(std::int64_t amount)
+Pieces breakdownOf(std::int64_t amount, FaceSet faces)
 {
-    // Division truncates toward zero, so a negative amount gives the negated
-    // pieces of its absolute value.
-    const MagnitudePieces magnitude(magnitudeOf(amount));
-    Pieces pieces;
-    for (std::size_t i = 0; i < pieces.size(); ++i)
-        pieces[i] = amount < 0 ? -magnitude.at(i) : magnitude.at(i);
+    // A negative amount gives the negated pieces of its absolute value.
+    Pieces pieces{};
+    if (faces == DigitFaceSet) {
+        const MagnitudePieces magnitude(magnitudeOf(amount));
+        for (std::size_t i = 0; i < DigitPositions.size(); ++i)
+            pieces[DigitPositions[i]] = magnitude.at(i);
+    } else {
+        pieces = fewestPieces(magnitudeOf(amount), faces);
+    }
+    if (amount < 0)
+        for (Count &count : pieces)
+            count = -count;
     return pieces;
 }
 
 void AddBreakdown(Tally &tally, std::int64_t amount, Count times)
 {
+    if (tally.faces != DigitFaceSet) {
+        const Pieces pieces = fewestPieces(magnitudeOf(amount), tally.faces);
+        for (std::size_t i = 0; i < DenominationCount; ++i) {
+            const Count added = pieces[i] * times;
+            tally.counters[i] = amount < 0 ? tally.counters[i] - added : tally.counters[i] + added;
+        }
+        return;
+    }
     const MagnitudePieces magnitude(magnitudeOf(amount));
     if (amount >= 0 && times == 1) { // most rows
-        for (std::size_t i = 0; i < Denominations.size(); ++i)
-            tally.counters[i] += magnitude.at(i);
+        for (std::size_t i = 0; i < DigitPositions.size(); ++i)
+            tally.counters[DigitPositions[i]] += magnitude.at(i);
         return;
     }
     // The pieces of a negative amount are those of its absolute value,
     // taken away instead of added.
-    for (std::size_t i = 0; i < Denominations.size(); ++i) {
+    for (std::size_t i = 0; i < DigitPositions.size(); ++i) {
+        Count &counter = tally.counters[DigitPositions[i]];
         const Count added = magnitude.at(i) * times;
-        tally.counters[i] = amount < 0 ? tally.counters[i] - added : tally.counters[i] + added;
+        counter = amount < 0 ? counter - added : counter + added;
     }
 }
 
 Count grandTotal(const Tally &tally)
 {
     Count total = 0;
-    for (std::size_t i = 0; i < Denominations.size(); ++i)
-        total += tally.counters[i] * Denominations[i];
+    for (std::size_t i = 0; i < DenominationCount; ++i)
+        total += tally.counters[i] * Denominations[i].face;
     return total;
 }
 
@@ -201,10 +250,11 @@ void tallyRows(Tally &tally, const RowList &rows)
         TallyLine(tally, firstBytes(rows.row(i, TallyTextCapacity), RowTextCapacity));
 }
 
-Tally calculate(RowList &rows)
+Tally calculate(RowList &rows, FaceSet faces)
 {
     joinSums(rows);
     Tally tally;
+    tally.faces = faces;
     ResetTally(tally);
     tallyRows(tally, rows);
     return tally;
@@ -220,15 +270,22 @@ std::string rowText(Count count, Count faceMultiplier, std::string_view zeroSuff
 
 ResultColumn startupResultColumn()
 {
-    return {"", "0000", "000", "000", "000", "00", "00", "0", "0", "", "", ""};
+    ResultColumn column;
+    for (std::size_t i = 0; i < DenominationCount; ++i)
+        column[resultRowOf(i)] = zeroSuffix(Denominations[i].face);
+    return column;
 }
 
 ResultColumn resultColumn(const Tally &tally)
 {
     ResultColumn column = startupResultColumn();
-    for (const ResultRowRule &rule : ResultRows)
+    for (std::size_t i = 0; i < DenominationCount; ++i) {
+        if (!pays(tally.faces, i))
+            continue;
+        const ResultRowRule rule = resultRowRule(i);
         column[rule.row] =
             rowText(tally.counters[rule.counter], rule.faceMultiplier, rule.zeroSuffix);
+    }
     column[TotalRow] = decimalText(grandTotal(tally));
     return column;
 }

@@ -2,6 +2,8 @@
 // result column, and the two passes over the entry rows.
 #pragma once
 
+#include "denominations.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -12,33 +14,34 @@
 namespace mitoka {
 
 // Counters and totals are 64-bit so that nothing ever wraps around. One row
-// adds less than 2^32 in value and to any counter (its ten bytes allow at most
-// 9 * $FFFFFFF), so overflow would need more than 2^31 amount rows, far more
-// than any memo that fits in memory.
+// adds less than 2^32 in value and, every piece being worth at least 1 yen,
+// less than 2^32 to any counter (its ten bytes allow at most 9 * $FFFFFFF),
+// so overflow would need more than 2^31 amount rows, far more than any memo
+// that fits in memory.
 using Count = std::int64_t;
 
-// The denominations that pay, largest first. There is no 2000 counter.
-inline constexpr std::array<std::int32_t, 9> Denominations = {10000, 5000, 1000, 500, 100,
-                                                              50,    10,   5,    1};
+// The pieces of each face, in the order of `Denominations`.
+using Pieces = std::array<Count, DenominationCount>;
 
-// The nine piece counters, in the order of `Denominations`.
+// One counter per face; a face that does not pay keeps 0. `faces` says which
+// pay: by default all but the 2000 note.
 struct Tally {
-    std::array<Count, 9> counters{};
+    Pieces counters{};
+    FaceSet faces = DefaultFaces;
     friend bool operator==(const Tally &, const Tally &) = default;
 };
 
+// Sets the counters to zero; the faces stay.
 void ResetTally(Tally &tally);
 
-// The pieces of one amount in each denomination, in the order of
-// `Denominations`.
-using Pieces = std::array<Count, 9>;
+// The breakdown of one amount: the fewest pieces of the faces that pay it
+// exactly. For the default faces that is taking the largest face first, with
+// division truncating toward zero. A negative amount gives the negated
+// pieces of its absolute value. For the default faces constant time without
+// allocation; another set builds its table once, on first use.
+Pieces breakdownOf(std::int64_t amount, FaceSet faces = DefaultFaces);
 
-// The greedy breakdown of one amount, largest denomination first. Division
-// truncates toward zero, so a negative amount gives the negated pieces of its
-// absolute value. Constant time, allocates nothing.
-Pieces breakdownOf(std::int64_t amount);
-
-// Adds the breakdown of `amount` to the tally `times` times.
+// Adds the breakdown of `amount`, from the tally's faces, `times` times.
 void AddBreakdown(Tally &tally, std::int64_t amount, Count times = 1);
 
 // Sum of pieces times their face values.
@@ -92,12 +95,8 @@ std::size_t joinSums(RowList &rows);
 void tallyRows(Tally &tally, const RowList &rows);
 
 // The Calculate command on the rows: the join pass, a reset, then the amount
-// pass over the row count taken after it.
-Tally calculate(RowList &rows);
-
-// The result column: twelve rows, 0 to 11.
-inline constexpr std::size_t ResultRowCount = 12;
-inline constexpr std::size_t TotalRow = 11;
+// pass over the row count taken after it, paying with `faces`.
+Tally calculate(RowList &rows, FaceSet faces = DefaultFaces);
 
 // How one denomination row of the result column is written.
 struct ResultRowRule {
@@ -106,17 +105,22 @@ struct ResultRowRule {
     int faceMultiplier;
     std::string_view zeroSuffix;
 };
-inline constexpr std::array<ResultRowRule, 9> ResultRows = {{
-    {1, 0, 1, "0000"},
-    {2, 1, 5, "000"},
-    {4, 2, 1, "000"},
-    {5, 3, 5, "00"},
-    {6, 4, 1, "00"},
-    {7, 5, 5, "0"},
-    {8, 6, 1, "0"},
-    {9, 7, 5, ""},
-    {10, 8, 1, ""},
-}};
+constexpr ResultRowRule resultRowRule(std::size_t index)
+{
+    const std::int32_t face = Denominations[index].face;
+    return {resultRowOf(index), index, faceMultiplier(face), zeroSuffix(face)};
+}
+// The rows the default faces write: every face's row but the 2000 note's.
+constexpr std::array<ResultRowRule, faceCount(DefaultFaces)> makeResultRows()
+{
+    std::array<ResultRowRule, faceCount(DefaultFaces)> rules{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < DenominationCount; ++i)
+        if (pays(DefaultFaces, i))
+            rules[next++] = resultRowRule(i);
+    return rules;
+}
+inline constexpr auto ResultRows = makeResultRows();
 
 // The text ShowRow writes: the zero suffix alone for a count of zero,
 // otherwise count * face multiplier in decimal, then the zero suffix (cut to
@@ -125,9 +129,11 @@ std::string rowText(Count count, Count faceMultiplier, std::string_view zeroSuff
 
 using ResultColumn = std::array<std::string, ResultRowCount>;
 
-// The result column's rows at start-up (and after Clear).
+// The result column's rows at start-up (and after Clear): each face's zero
+// suffix.
 ResultColumn startupResultColumn();
-// The result column's rows after a calculation with this tally.
+// The result column's rows after a calculation with this tally: the rows of
+// the faces that pay, and the total; every other row keeps its start-up text.
 ResultColumn resultColumn(const Tally &tally);
 // The column's text as its Copy command puts it on the clipboard: rows
 // joined by CR LF, nothing after the last row.

@@ -13,7 +13,11 @@ namespace mitoka {
 
 class CheckedTally {
 public:
-    CheckedTally() { ResetTally(tally_); }
+    explicit CheckedTally(FaceSet faces = DefaultFaces)
+    {
+        tally_.faces = faces;
+        ResetTally(tally_);
+    }
 
     // Adds an amount line as addAmountLine does. Returns false, and adds
     // nothing, once the tally could no longer be held exactly; it then stays

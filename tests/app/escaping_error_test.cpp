@@ -10,6 +10,8 @@ class EscapingErrorTest : public QObject {
 private slots:
     void errorIsShownAndTheWindowGoesOn_data();
     void errorIsShownAndTheWindowGoesOn();
+    void startupErrorIsShownAndEndsTheProgram_data();
+    void startupErrorIsShownAndEndsTheProgram();
 };
 
 void EscapingErrorTest::errorIsShownAndTheWindowGoesOn_data()
@@ -52,6 +54,37 @@ void EscapingErrorTest::errorIsShownAndTheWindowGoesOn()
     QVERIFY(w->isVisible());
     w.click(w->B_B_Cls);
     QCOMPARE(w.resultRows(), fixture::StartupResultRows);
+}
+
+void EscapingErrorTest::startupErrorIsShownAndEndsTheProgram_data()
+{
+    errorIsShownAndTheWindowGoesOn_data();
+}
+
+// What escapes start-up, before any event loop runs, is shown the same way,
+// and main() returns a failure.
+void EscapingErrorTest::startupErrorIsShownAndEndsTheProgram()
+{
+    QFETCH(bool, standardError);
+    QFETCH(QString, message);
+    int status = 0;
+    const bool shown = fixture::withModalBox(
+        [&] {
+            status = mitoka::runShowingStartupErrors([&]() -> int {
+                if (standardError)
+                    throw std::runtime_error(message.toStdString());
+                throw 42;
+            });
+        },
+        [&](QMessageBox *box) {
+            QCOMPARE(box->windowTitle(), QStringLiteral("ヌエラ"));
+            QCOMPARE(box->text(), message);
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+        },
+        [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+    QVERIFY(shown);
+    QCOMPARE(status, 1);
+    QCOMPARE(mitoka::runShowingStartupErrors([] { return 7; }), 7);
 }
 
 MITOKA_TEST_MAIN(EscapingErrorTest)

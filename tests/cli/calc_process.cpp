@@ -2,6 +2,8 @@
 
 #include <QProcess>
 
+#include <gtest/gtest.h>
+
 namespace {
 
 CalcRun finish(QProcess &process, const QByteArray &input)
@@ -41,4 +43,19 @@ CalcRun runCalcInShell(const QString &script)
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
     return finish(process, {});
+}
+
+CalcRun runCalcOk(const QStringList &arguments, const QByteArray &input)
+{
+    const CalcRun run = runCalc(arguments, input);
+    EXPECT_TRUE(run.finished) << "mitoka-calc crashed or hung";
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    return run;
+}
+
+QByteArray calcOutput(const QStringList &arguments, const QByteArray &input)
+{
+    const CalcRun run = runCalcOk(arguments, input);
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
+    return run.out;
 }

@@ -21,25 +21,19 @@ const QString Cp932Option = QStringLiteral("--encoding=cp932");
 
 TEST(Cp932Input, JoinGivesBackEveryRowByteForByte)
 {
-    const CalcRun run = runCalc({Cp932Option, QStringLiteral("--join")}, sampleCp932());
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({Cp932Option, QStringLiteral("--join")}, sampleCp932());
     EXPECT_EQ(run.out.toHex(' '), sampleCp932().toHex(' '));
 }
 
 TEST(Cp932Input, TableIsTheSameTableInCodePage932)
 {
-    const CalcRun run = runCalc({Cp932Option}, sampleCp932());
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({Cp932Option}, sampleCp932());
     EXPECT_EQ(run.out.toHex(' '), mitoka::cp932::encode(QString::fromUtf8(SampleTable)).toHex(' '));
 }
 
 TEST(Cp932Input, ColumnIsTheSameBytesAsFromUtf8)
 {
-    const CalcRun run = runCalc({Cp932Option, QStringLiteral("--column")}, sampleCp932());
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({Cp932Option, QStringLiteral("--column")}, sampleCp932());
     EXPECT_EQ(run.out, SampleColumn);
 }
 
@@ -47,9 +41,7 @@ TEST(Cp932Input, ColumnIsTheSameBytesAsFromUtf8)
 // output both plain ASCII, valid in code page 932, and valid UTF-8 JSON.
 TEST(Cp932Input, JsonIsAsciiAndHoldsTheDecodedRows)
 {
-    const CalcRun run = runCalc({Cp932Option, QStringLiteral("--json")}, sampleCp932());
-    ASSERT_TRUE(run.finished);
-    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({Cp932Option, QStringLiteral("--json")}, sampleCp932());
     EXPECT_TRUE(std::all_of(run.out.begin(), run.out.end(),
                             [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
@@ -81,17 +73,13 @@ TEST(EncodingOption, NamesIgnoreCaseAndUtf8MayDropTheDash)
 TEST(Cp932Input, TakesEverySingleByteWindowsDecodes)
 {
     const QByteArray input = "\x80\xa0\xfd\xfe\xff\n1200\n";
-    const CalcRun json = runCalc({Cp932Option, QStringLiteral("--json")}, input);
-    ASSERT_TRUE(json.finished);
-    ASSERT_EQ(json.exitCode, 0) << json.err.constData();
+    const CalcRun json = runCalcOk({Cp932Option, QStringLiteral("--json")}, input);
     const QJsonObject result = QJsonDocument::fromJson(json.out).object();
     EXPECT_EQ(result[u"rows"].toArray().at(0).toString(),
               QStringLiteral(u"\u0080\uF8F0\uF8F1\uF8F2\uF8F3"));
     EXPECT_EQ(result[u"total"].toInteger(), 1200);
 
-    const CalcRun join = runCalc({Cp932Option, QStringLiteral("--join")}, input);
-    ASSERT_TRUE(join.finished);
-    EXPECT_EQ(join.exitCode, 0) << join.err.constData();
+    const CalcRun join = runCalcOk({Cp932Option, QStringLiteral("--join")}, input);
     EXPECT_EQ(join.out.toHex(' '), input.toHex(' '));
 }
 
@@ -111,9 +99,7 @@ class JoinOutput : public testing::TestWithParam<FaithfulCase> {};
 // --join replaces the joined rows and writes every other byte back as read.
 TEST_P(JoinOutput, KeepsEveryByteItDoesNotJoin)
 {
-    const CalcRun run = runCalc({QStringLiteral("--join")}, GetParam().input);
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({QStringLiteral("--join")}, GetParam().input);
     EXPECT_EQ(run.out.toHex(' '), GetParam().joined.toHex(' '));
 }
 
@@ -167,9 +153,7 @@ TEST_P(JoinPass, RewritesSumRowsCountingCodePage932Bytes)
     if (encoding == InputEncoding::Cp932)
         arguments.append(Cp932Option);
 
-    const CalcRun run = runCalc(arguments, encoded(row, encoding) + "\nnote\n");
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk(arguments, encoded(row, encoding) + "\nnote\n");
     EXPECT_EQ(run.out, encoded(joined, encoding) + "\nnote\n");
 }
 
@@ -232,9 +216,7 @@ class UnmappableCharacters : public testing::TestWithParam<UnmappableCase> {};
 TEST_P(UnmappableCharacters, CountAsOneByteAndAreKept)
 {
     const UnmappableCase &c = GetParam();
-    const CalcRun run = runCalc({QStringLiteral("--join")}, c.rows.toUtf8());
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({QStringLiteral("--join")}, c.rows.toUtf8());
     EXPECT_EQ(QString::fromUtf8(run.out), c.joined);
 }
 

@@ -28,6 +28,15 @@ using namespace mitoka;
 const QByteArray Utf8Bom = "\xEF\xBB\xBF";
 const QByteArray Header = "row,text,amount,times,10000,5000,1000,500,100,50,10,5,1\r\n";
 
+// The table positions of the faces that pay by default: the CSV's columns.
+const std::vector<std::size_t> Paying = [] {
+    std::vector<std::size_t> paying;
+    for (std::size_t i = 0; i < DenominationCount; ++i)
+        if (pays(DefaultFaces, i))
+            paying.push_back(i);
+    return paying;
+}();
+
 using Record = QList<QByteArray>;
 
 // Parses CSV as RFC 4180 defines it: records end in CR LF, a quoted field
@@ -88,19 +97,7 @@ std::int64_t number(const QByteArray &field)
 
 QJsonObject runJson(const QByteArray &memo)
 {
-    const CalcRun run = runCalc({QStringLiteral("--json")}, memo);
-    EXPECT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    return QJsonDocument::fromJson(run.out).object();
-}
-
-QByteArray runOk(const QStringList &arguments, const QByteArray &memo)
-{
-    const CalcRun run = runCalc(arguments, memo);
-    EXPECT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
-    return run.out;
+    return QJsonDocument::fromJson(calcOutput({QStringLiteral("--json")}, memo)).object();
 }
 
 struct CsvCase {
@@ -120,7 +117,7 @@ class CsvOutput : public testing::TestWithParam<CsvCase> {};
 TEST_P(CsvOutput, WritesOneRecordPerCountedRowThenTheTotals)
 {
     const CsvCase &c = GetParam();
-    EXPECT_EQ(runOk(c.arguments, c.memo), c.csv);
+    EXPECT_EQ(calcOutput(c.arguments, c.memo), c.csv);
 }
 
 const QByteArray SampleRecords = "3,\"1200\",1200,1,0,0,1,0,2,0,0,0,0\r\n"
@@ -232,7 +229,7 @@ TEST(CsvOutputProperties, RecordsAddUpToTheTallyOfJson)
         SCOPED_TRACE(memo.constData());
         const QJsonObject json = runJson(memo);
         const QJsonArray rows = json[u"rows"].toArray();
-        const QByteArray csv = runOk({QStringLiteral("--csv")}, memo);
+        const QByteArray csv = calcOutput({QStringLiteral("--csv")}, memo);
         ASSERT_TRUE(csv.startsWith(Utf8Bom + Header));
         const std::vector<Record> records = parseCsv(csv.mid(Utf8Bom.size()));
         ASSERT_GE(records.size(), 2u);
@@ -261,10 +258,10 @@ TEST(CsvOutputProperties, RecordsAddUpToTheTallyOfJson)
             const Count times = number(record[3]);
             EXPECT_GT(times, 0);
             Count paid = 0;
-            for (std::size_t d = 0; d < Denominations.size(); ++d) {
-                const Count pieces = number(record[static_cast<qsizetype>(4 + d)]);
-                paid += pieces * Denominations[d];
-                summed[d] += pieces * times;
+            for (std::size_t k = 0; k < Paying.size(); ++k) {
+                const Count pieces = number(record[static_cast<qsizetype>(4 + k)]);
+                paid += pieces * Denominations[Paying[k]].face;
+                summed[Paying[k]] += pieces * times;
             }
             EXPECT_EQ(paid, amount) << "row " << row;
             envelopes += times;
@@ -293,24 +290,25 @@ TEST(CsvOutputProperties, RecordsAddUpToTheTallyOfJson)
         EXPECT_EQ(number(totals[2]), json[u"total"].toInteger());
         EXPECT_EQ(number(totals[3]), envelopes);
         const QJsonArray counts = json[u"counts"].toArray();
-        for (std::size_t d = 0; d < Denominations.size(); ++d) {
-            EXPECT_EQ(number(totals[static_cast<qsizetype>(4 + d)]),
-                      counts[static_cast<qsizetype>(d)].toInteger());
-            EXPECT_EQ(summed[d], counts[static_cast<qsizetype>(d)].toInteger());
+        for (std::size_t k = 0; k < Paying.size(); ++k) {
+            EXPECT_EQ(number(totals[static_cast<qsizetype>(4 + k)]),
+                      counts[static_cast<qsizetype>(k)].toInteger());
+            EXPECT_EQ(summed[Paying[k]], counts[static_cast<qsizetype>(k)].toInteger());
         }
     }
 }
 
 TEST(SheetOutput, IsOneHtmlPageWithTheTotalInTheChosenEncoding)
 {
-    const QByteArray utf8 = runOk({QStringLiteral("--sheet")}, sampleUtf8());
+    const QByteArray utf8 = calcOutput({QStringLiteral("--sheet")}, sampleUtf8());
     EXPECT_TRUE(utf8.startsWith("<!DOCTYPE html>"));
     EXPECT_TRUE(utf8.contains("<meta charset=\"utf-8\">"));
     EXPECT_TRUE(utf8.contains("合計 4,750円"));
     EXPECT_TRUE(utf8.contains("700*3"));
 
-    const QByteArray cp932 = runOk({QStringLiteral("--sheet"), QStringLiteral("--encoding=cp932")},
-                                   "700*3\x90l\n"); // 700*3人
+    const QByteArray cp932 =
+        calcOutput({QStringLiteral("--sheet"), QStringLiteral("--encoding=cp932")},
+                   "700*3\x90l\n"); // 700*3人
     EXPECT_TRUE(cp932.contains("<meta charset=\"Shift_JIS\">"));
     const auto decoded = mitoka::cp932::decode(cp932);
     ASSERT_TRUE(decoded.has_value());
@@ -348,8 +346,8 @@ protected:
     // The memo as the chosen encoding writes it, through mitoka-calc --csv.
     QByteArray csvOf(const QByteArray &memo) const
     {
-        return runOk(GetParam().arguments,
-                     cp932() ? mitoka::cp932::encode(QString::fromUtf8(memo)) : memo);
+        return calcOutput(GetParam().arguments,
+                          cp932() ? mitoka::cp932::encode(QString::fromUtf8(memo)) : memo);
     }
     bool cp932() const { return GetParam().arguments.contains(QStringLiteral("--encoding=cp932")); }
 

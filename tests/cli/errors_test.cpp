@@ -155,7 +155,15 @@ INSTANTIATE_TEST_SUITE_P(
                              "\r\n",
                              11),
                   {"line 2", "NUL"}},
-        ErrorCase{"EmptyFileName", {""}, "1200\n", {"empty"}}),
+        ErrorCase{"EmptyFileName", {""}, "1200\n", {"empty"}},
+        ErrorCase{"UnknownFace", {"--without=10000,3000"}, "1200\n", {"'3000'", "10000, 5000"}},
+        ErrorCase{"OneYenLeftOut", {"--without", "1"}, "1200\n", {"1-yen", "always"}},
+        ErrorCase{"EmptyFaceList", {"--without="}, "1200\n", {"''", "--without"}},
+        ErrorCase{"WithoutWithoutFaces", {"--without"}, "1200\n", {"--without"}},
+        ErrorCase{"TwoThousandInAndOut",
+                  {"--with-2000", "--without=500,2000"},
+                  "1200\n",
+                  {"--with-2000", "--without=2000"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(Help, DescribesOptionsAndSucceeds)
@@ -165,7 +173,8 @@ TEST(Help, DescribesOptionsAndSucceeds)
         ASSERT_TRUE(run.finished);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(run.err.isEmpty());
-        for (const char *text : {"--encoding", "--json", "--column", "--join", "FILE"})
+        for (const char *text :
+             {"--encoding", "--with-2000", "--without", "--json", "--column", "--join", "FILE"})
             EXPECT_TRUE(run.out.contains(text)) << text;
     }
 }

@@ -31,9 +31,7 @@ class InputRowsOf : public testing::TestWithParam<RowsCase> {};
 TEST_P(InputRowsOf, AreItsLines)
 {
     const RowsCase &c = GetParam();
-    const CalcRun run = runCalc({QStringLiteral("--json")}, c.input);
-    ASSERT_TRUE(run.finished);
-    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({QStringLiteral("--json")}, c.input);
     const QJsonObject json = QJsonDocument::fromJson(run.out).object();
     QStringList rows;
     for (const QJsonValue &row : json[u"rows"].toArray())
@@ -86,25 +84,19 @@ protected:
 
 TEST_F(FileInput, ReadsTheNamedFile)
 {
-    const CalcRun run = runCalc({QStringLiteral("--column"), file.fileName()});
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({QStringLiteral("--column"), file.fileName()});
     EXPECT_EQ(run.out, SampleColumn);
 }
 
 TEST_F(FileInput, DashReadsStandardInputInstead)
 {
-    const CalcRun run = runCalc({QStringLiteral("--column"), QStringLiteral("-")}, "1200\n");
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({QStringLiteral("--column"), QStringLiteral("-")}, "1200\n");
     EXPECT_TRUE(run.out.endsWith("\r\n1200")) << run.out.constData();
 }
 
 TEST_F(FileInput, OptionsMayFollowTheFile)
 {
-    const CalcRun run = runCalc({file.fileName(), QStringLiteral("--column")});
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({file.fileName(), QStringLiteral("--column")});
     EXPECT_EQ(run.out, SampleColumn);
 }
 

@@ -87,7 +87,7 @@ TEST(JsonOutput, KeepsCountsAndTotalBeyondDoublePrecision)
     mitoka::Tally tally;
     const mitoka::Count big = (mitoka::Count{1} << 53) + 1;
     tally.counters[0] = 3;   // 30000 yen
-    tally.counters[8] = big; // 1-yen coins
+    tally.counters[9] = big; // 1-yen coins
     std::FILE *file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     OutputStream out(file);

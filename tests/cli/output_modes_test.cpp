@@ -31,9 +31,7 @@ class OutputModeOnSample : public testing::TestWithParam<ModeCase> {};
 TEST_P(OutputModeOnSample, PrintsExactly)
 {
     const ModeCase &c = GetParam();
-    const CalcRun run = runCalc(c.arguments, sampleUtf8());
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk(c.arguments, sampleUtf8());
     EXPECT_EQ(run.out, c.expected);
     EXPECT_TRUE(run.err.isEmpty()) << run.err.constData();
 }
@@ -80,23 +78,21 @@ const std::vector<qint64> SampleCounts = {0, 0, 1, 4, 17, 1, 0, 0, 0};
 
 TEST(JsonOutput, HoldsRowsCountsColumnAndTotalOfTheSample)
 {
-    const CalcRun run = runCalc({QStringLiteral("--json")}, sampleUtf8());
-    ASSERT_TRUE(run.finished);
-    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({QStringLiteral("--json")}, sampleUtf8());
     const QJsonObject json = parseJson(run.out);
     EXPECT_EQ(strings(json[u"rows"].toArray()), sampleRows());
     EXPECT_EQ(integers(json[u"counts"].toArray()), SampleCounts);
     EXPECT_EQ(strings(json[u"column"].toArray()).join(QStringLiteral("\r\n")).toLatin1(),
               SampleColumn);
     EXPECT_EQ(json[u"total"].toInteger(), 4750);
-    EXPECT_EQ(json.size(), 4);
+    EXPECT_EQ(integers(json[u"faces"].toArray()),
+              std::vector<qint64>({10000, 5000, 1000, 500, 100, 50, 10, 5, 1}));
+    EXPECT_EQ(json.size(), 5);
 }
 
 TEST(JsonOutput, AmountsOfTheSampleAloneGiveTheSameTally)
 {
-    const CalcRun run = runCalc({QStringLiteral("--json")}, "1200\n35 0\n300\n  800\n700*3\n");
-    ASSERT_TRUE(run.finished);
-    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({QStringLiteral("--json")}, "1200\n35 0\n300\n  800\n700*3\n");
     const QJsonObject json = parseJson(run.out);
     EXPECT_EQ(json[u"total"].toInteger(), 4750);
     EXPECT_EQ(integers(json[u"counts"].toArray()), SampleCounts);
@@ -106,9 +102,7 @@ TEST(JsonOutput, AmountsOfTheSampleAloneGiveTheSameTally)
 
 TEST(JsonOutput, ShowsRowsAfterTheJoinPass)
 {
-    const CalcRun run = runCalc({QStringLiteral("--json")}, "300+200\nnote\n1+2+3\n");
-    ASSERT_TRUE(run.finished);
-    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({QStringLiteral("--json")}, "300+200\nnote\n1+2+3\n");
     const QJsonObject json = parseJson(run.out);
     EXPECT_EQ(strings(json[u"rows"].toArray()), QStringList({"500", "note", "3"}));
     EXPECT_EQ(json[u"total"].toInteger(), 503);
@@ -131,18 +125,14 @@ TEST(Totals, AreExactBeyondThirtyTwoBits)
     const QByteArray input = "9*$FFFFFFF\n"; // 9 yen, 268435455 times
     const qint64 times = 268435455;
 
-    const CalcRun json = runCalc({QStringLiteral("--json")}, input);
-    ASSERT_TRUE(json.finished);
-    ASSERT_EQ(json.exitCode, 0) << json.err.constData();
+    const CalcRun json = runCalcOk({QStringLiteral("--json")}, input);
     const QJsonObject result = parseJson(json.out);
     EXPECT_EQ(integers(result[u"counts"].toArray()),
               std::vector<qint64>({0, 0, 0, 0, 0, 0, 0, times, 4 * times}));
     EXPECT_EQ(result[u"total"].toInteger(), 9 * times);
     EXPECT_EQ(strings(result[u"column"].toArray()).at(11), QStringLiteral("2415919095"));
 
-    const CalcRun table = runCalc({}, input);
-    ASSERT_TRUE(table.finished);
-    ASSERT_EQ(table.exitCode, 0) << table.err.constData();
+    const CalcRun table = runCalcOk({}, input);
     EXPECT_EQ(tableLine(table.out, "5"), QList<QByteArray>({"5", "268435455", "1342177275"}));
     EXPECT_EQ(tableLine(table.out, "1"), QList<QByteArray>({"1", "1073741820", "1073741820"}));
     EXPECT_EQ(tableLine(table.out, "合計"), QList<QByteArray>({"合計", "2415919095"}));
@@ -164,9 +154,7 @@ class ColumnOutput : public testing::TestWithParam<ColumnCase> {};
 TEST_P(ColumnOutput, IsTheResultColumnJoinedByCrLf)
 {
     const ColumnCase &c = GetParam();
-    const CalcRun run = runCalc({QStringLiteral("--column")}, c.input);
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({QStringLiteral("--column")}, c.input);
     EXPECT_EQ(run.out, c.column);
 }
 

@@ -22,9 +22,7 @@ QJsonObject json(const CalcRun &run)
 TEST(LongRows, AreJoinedFromTheirFirstBytesAndTheRestIsDropped)
 {
     const QByteArray input = "1+2" + QByteArray(LongRow, 'x') + "\r\n5\r\n";
-    const CalcRun run = runCalc({QStringLiteral("--join")}, input);
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({QStringLiteral("--join")}, input);
     EXPECT_EQ(run.out, QByteArray("3\r\n5\r\n"));
 }
 
@@ -39,15 +37,11 @@ TEST(LongRows, PassThroughWholeInEitherEncoding)
     } runs[] = {{{QStringLiteral("--join")}, utf8},
                 {{QStringLiteral("--join"), QStringLiteral("--encoding=cp932")}, cp932}};
     for (const auto &[arguments, input] : runs) {
-        const CalcRun run = runCalc(arguments, input);
-        ASSERT_TRUE(run.finished);
-        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        const CalcRun run = runCalcOk(arguments, input);
         EXPECT_TRUE(run.out == input) << "output of " << run.out.size() << " bytes differs";
     }
 
-    const CalcRun run = runCalc({QStringLiteral("--json")}, utf8);
-    ASSERT_TRUE(run.finished);
-    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const CalcRun run = runCalcOk({QStringLiteral("--json")}, utf8);
     const QJsonArray rows = json(run)[u"rows"].toArray();
     ASSERT_EQ(rows.size(), 2);
     EXPECT_EQ(rows[0].toString(), QStringLiteral("あ").repeated(LongRow / 3));

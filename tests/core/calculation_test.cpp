@@ -12,8 +12,21 @@ namespace {
 
 using namespace mitoka;
 
-// Counters in the order 10000, 5000, 1000, 500, 100, 50, 10, 5, 1.
+// The counters of the default faces, in the order 10000, 5000, 1000, 500,
+// 100, 50, 10, 5, 1.
 using Counters = std::array<Count, 9>;
+
+Counters defaultCounters(const Tally &tally)
+{
+    Counters counters{};
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < DenominationCount; ++i)
+        if (pays(DefaultFaces, i))
+            counters[next++] = tally.counters[i];
+    return counters;
+}
+
+constexpr std::size_t TwoThousand = 2; // the position of the 2000 note
 
 struct BreakdownCase {
     const char *name;
@@ -32,7 +45,8 @@ TEST_P(Breakdown, AddsEachAmountOnItsOwn)
         AddBreakdown(tally, amount);
         sum += amount;
     }
-    EXPECT_EQ(tally.counters, c.counters);
+    EXPECT_EQ(defaultCounters(tally), c.counters);
+    EXPECT_EQ(tally.counters[TwoThousand], 0); // the 2000 note pays only when asked for
     EXPECT_EQ(grandTotal(tally), sum);
 }
 
@@ -75,8 +89,8 @@ TEST(Breakdown, TimesEqualsRepeatedCalls)
 TEST(Breakdown, PiecesOfOneAmountPayItExactly)
 {
     // Each denomination's most pieces in one breakdown: 5000, 500, 50 and 5
-    // at most once, 1000, 100, 10 and 1 at most four times.
-    constexpr Pieces MostPieces = {0, 1, 4, 1, 4, 1, 4, 1, 4};
+    // at most once, 1000, 100, 10 and 1 at most four times, 2000 never.
+    constexpr Pieces MostPieces = {0, 1, 0, 4, 1, 4, 1, 4, 1, 4};
     std::mt19937 random(13);
     std::uniform_int_distribution<std::int64_t> amounts(-2147483648LL, 2147483647LL);
     for (int i = 0; i < 10000; ++i) {
@@ -85,7 +99,7 @@ TEST(Breakdown, PiecesOfOneAmountPayItExactly)
         const Pieces pieces = breakdownOf(amount);
         Count paid = 0;
         for (std::size_t d = 0; d < pieces.size(); ++d) {
-            paid += pieces[d] * Denominations[d];
+            paid += pieces[d] * Denominations[d].face;
             if (d > 0) {
                 EXPECT_LE(std::abs(pieces[d]), MostPieces[d]) << amount;
             }

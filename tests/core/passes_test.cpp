@@ -148,7 +148,8 @@ TEST(Passes, SampleTextGives4750AndChangesNoRow)
     const Tally tally = calculate(rows);
     EXPECT_EQ(rows.rows(), SampleRows);
     EXPECT_TRUE(rows.replaced.empty());
-    EXPECT_EQ(tally.counters, (std::array<Count, 9>{0, 0, 1, 4, 17, 1, 0, 0, 0}));
+    // Faces 10000, 5000, 2000, 1000, 500, 100, 50, 10, 5, 1.
+    EXPECT_EQ(tally.counters, (Pieces{0, 0, 0, 1, 4, 17, 1, 0, 0, 0}));
     EXPECT_EQ(grandTotal(tally), 4750);
 }
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace mitoka::cli {
+namespace mitoka::reports {
 
 // Coins come from the bank in rolls of this many pieces.
 inline constexpr Count CoinsPerRoll = 50;
@@ -58,4 +58,4 @@ std::string groupedText(std::int64_t value);
 // `text` with &, <, >, " and ' written as character references.
 void appendHtmlEscaped(std::string &out, std::string_view text);
 
-} // namespace mitoka::cli
+} // namespace mitoka::reports

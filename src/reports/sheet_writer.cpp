@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace mitoka::cli {
+namespace mitoka::reports {
 namespace {
 
 // Inline style only: the page fetches nothing and runs no script. Table
@@ -37,7 +37,6 @@ tr.total td, tr.total th { border-top: 0.6mm double #000; font-weight: bold; }
 .mismatch { color: #c00; }
 )";
 
-constexpr std::int32_t LargestCoin = 500;
 constexpr std::size_t PartSize = 64 * 1024;
 
 std::string yen(std::int64_t value)
@@ -147,7 +146,7 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
     for (const Row &row : rows_) {
         sums.amount += row.amount * row.times;
         sums.envelopes += row.times;
-        const Pieces pieces = breakdownOf(row.amount);
+        const Pieces pieces = breakdownOf(row.amount, tally.faces);
         for (std::size_t d = 0; d < pieces.size(); ++d)
             sums.pieces[d] += pieces[d] * row.times;
     }
@@ -171,14 +170,16 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
            "<th>金種</th><th>枚数</th><th>金額</th><th>棒金（50枚）</th><th>ばら</th>"
            "</tr></thead>\n<tbody>\n";
     Count allPieces = 0;
-    for (std::size_t d = 0; d < Denominations.size(); ++d) {
+    for (std::size_t d = 0; d < DenominationCount; ++d) {
+        if (!pays(tally.faces, d))
+            continue;
         const Count count = tally.counters[d];
         allPieces += count;
         out += "<tr>";
-        appendCell(out, "th", yen(Denominations[d]));
+        appendCell(out, "th", yen(Denominations[d].face));
         appendNumberCell(out, count);
-        appendNumberCell(out, count * Denominations[d]);
-        if (Denominations[d] > LargestCoin) { // a note
+        appendNumberCell(out, count * Denominations[d].face);
+        if (Denominations[d].note) {
             out += "<td></td><td></td>";
         } else {
             // Truncating division, as in the breakdown: a negative count
@@ -196,18 +197,26 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
         out += "<p class=\"note\">マイナスの金額は差し引いてあります。"
                "枚数がマイナスの金種は、その枚数が手元に戻ります。</p>\n";
 
-    // The envelope table.
+    // The envelope table: the row, text, amount and envelopes, then a column
+    // per face that pays.
+    const std::string faceColumns = decimalText(static_cast<std::int64_t>(faceCount(tally.faces)));
+    const std::string allColumns =
+        decimalText(static_cast<std::int64_t>(4 + faceCount(tally.faces)));
     out += "<h2>封筒ごとの内訳</h2>\n<table class=\"envelopes\">\n"
            "<colgroup><col class=\"row\"><col class=\"text\"><col class=\"amount\">"
-           "<col class=\"times\"><col class=\"pieces\" span=\"9\"></colgroup>\n<thead>\n<tr>"
+           "<col class=\"times\"><col class=\"pieces\" span=\"" +
+           faceColumns +
+           "\"></colgroup>\n<thead>\n<tr>"
            "<th rowspan=\"2\">行</th><th rowspan=\"2\">内容</th>"
            "<th rowspan=\"2\">金額</th><th rowspan=\"2\">封筒</th>"
-           "<th colspan=\"9\">1通に入れる枚数</th></tr>\n<tr>";
-    for (const std::int32_t face : Denominations)
-        appendCell(out, "th", groupedText(face));
+           "<th colspan=\"" +
+           faceColumns + "\">1通に入れる枚数</th></tr>\n<tr>";
+    for (std::size_t d = 0; d < DenominationCount; ++d)
+        if (pays(tally.faces, d))
+            appendCell(out, "th", groupedText(Denominations[d].face));
     out += "</tr>\n</thead>\n<tbody>\n";
     if (rows_.empty())
-        out += "<tr><td colspan=\"13\">金額の行がありません</td></tr>\n";
+        out += "<tr><td colspan=\"" + allColumns + "\">金額の行がありません</td></tr>\n";
     for (const Row &row : rows_) {
         out += "<tr>";
         appendNumberCell(out, static_cast<std::int64_t>(row.number));
@@ -215,11 +224,14 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
         appendNumberCell(out, row.amount);
         appendNumberCell(out, row.times);
         // An empty cell for no pieces keeps the counts that matter readable.
-        for (const Count pieces : breakdownOf(row.amount)) {
-            if (pieces == 0)
+        const Pieces pieces = breakdownOf(row.amount, tally.faces);
+        for (std::size_t d = 0; d < DenominationCount; ++d) {
+            if (!pays(tally.faces, d))
+                continue;
+            if (pieces[d] == 0)
                 out += "<td></td>";
             else
-                appendNumberCell(out, pieces);
+                appendNumberCell(out, pieces[d]);
         }
         out += "</tr>\n";
         if (out.size() >= PartSize) {
@@ -230,8 +242,9 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
     out += "<tr class=\"total\"><th colspan=\"2\">合計（枚数は全封筒分）</th>";
     appendNumberCell(out, sums.amount);
     appendNumberCell(out, sums.envelopes);
-    for (const Count pieces : sums.pieces)
-        appendNumberCell(out, pieces);
+    for (std::size_t d = 0; d < DenominationCount; ++d)
+        if (pays(tally.faces, d))
+            appendNumberCell(out, sums.pieces[d]);
     out += "</tr>\n</tbody>\n</table>\n";
 
     // The cross-check: the bank order's pieces pay exactly what the
@@ -249,4 +262,4 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
     write(out);
 }
 
-} // namespace mitoka::cli
+} // namespace mitoka::reports

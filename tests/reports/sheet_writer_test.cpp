@@ -10,7 +10,7 @@
 namespace {
 
 using namespace mitoka;
-using namespace mitoka::cli;
+using namespace mitoka::reports;
 
 struct GroupingCase {
     std::int64_t value;
@@ -83,7 +83,7 @@ TEST(SheetPage, ShowsBankOrderWithRollsAndTheCrossCheck)
     // 12345 + 3 x 700 - 500 = 13945: one 10000 note, two 1000 notes, two
     // 500 coins (three out, one back), nine 100 coins (3 + 6), four 10
     // coins, one 5 coin.
-    EXPECT_EQ(tally.counters, (Pieces{1, 0, 2, 2, 9, 0, 4, 1, 0}));
+    EXPECT_EQ(tally.counters, (Pieces{1, 0, 0, 2, 2, 9, 0, 4, 1, 0})); // 2000 at [2]
     EXPECT_NE(page.find("<th>10,000円</th><td class=\"n\">1</td><td class=\"n\">10,000</td>"
                         "<td></td><td></td>"),
               std::string::npos)

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace mitoka::cli::csv {
+namespace mitoka::reports::csv {
 
 // Starts UTF-8 output, so that spreadsheets open the file as UTF-8.
 inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
@@ -18,8 +18,9 @@ inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 inline constexpr std::string_view TotalLabelUtf8 = "合計";
 inline constexpr std::string_view TotalLabelCp932 = "\x8D\x87\x8C\x76";
 
-// row,text,amount,times,10000,5000,1000,500,100,50,10,5,1 and CR LF.
-void appendHeader(std::string &out);
+// row,text,amount,times, the faces that pay (by default
+// 10000,5000,1000,500,100,50,10,5,1) and CR LF.
+void appendHeader(std::string &out, FaceSet faces = DefaultFaces);
 
 // The opening quote of a text field, its bytes with every quote doubled, and
 // the closing quote. A text field is always quoted, so that a row's text can
@@ -44,15 +45,16 @@ void appendTextStart(std::string &out, std::string_view bytes);
 // separator. The text follows as a quoted field, then appendRecordEnd.
 void appendRecordStart(std::string &out, std::size_t rowNumber);
 // After the text: the amount, the multiplier and the pieces of one envelope
-// from 10000 down to 1, then CR LF.
-void appendRecordEnd(std::string &out, std::int64_t amount, Count times);
+// in the faces that pay, from 10000 down to 1, then CR LF.
+void appendRecordEnd(std::string &out, std::int64_t amount, Count times,
+                     FaceSet faces = DefaultFaces);
 
 // A whole record for a counted row: `amount` `times` over.
 void appendRecord(std::string &out, std::size_t rowNumber, std::string_view text,
-                  std::int64_t amount, Count times);
+                  std::int64_t amount, Count times, FaceSet faces = DefaultFaces);
 
 // The totals: empty row number, the label, the grand total, the number of
-// envelopes and the tally's nine counts, then CR LF.
+// envelopes and the tally's counts of the faces that pay, then CR LF.
 void appendTotals(std::string &out, std::string_view label, const Tally &tally, Count envelopes);
 
-} // namespace mitoka::cli::csv
+} // namespace mitoka::reports::csv

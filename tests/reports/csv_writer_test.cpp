@@ -9,7 +9,7 @@
 namespace {
 
 using namespace mitoka;
-using namespace mitoka::cli;
+using namespace mitoka::reports;
 
 struct QuotingCase {
     const char *name;

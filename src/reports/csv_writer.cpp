@@ -2,7 +2,7 @@
 
 #include "byte_text.h"
 
-namespace mitoka::cli::csv {
+namespace mitoka::reports::csv {
 namespace {
 
 constexpr std::string_view RecordEnd = "\r\n";
@@ -15,12 +15,28 @@ template <typename Numbers> void appendNumbers(std::string &out, const Numbers &
     }
 }
 
+// The counts of the faces that pay.
+void appendPieces(std::string &out, const Pieces &pieces, FaceSet faces)
+{
+    for (std::size_t i = 0; i < DenominationCount; ++i) {
+        if (pays(faces, i)) {
+            out += ',';
+            out += decimalText(pieces[i]);
+        }
+    }
+}
+
 } // namespace
 
-void appendHeader(std::string &out)
+void appendHeader(std::string &out, FaceSet faces)
 {
     out += "row,text,amount,times";
-    appendNumbers(out, Denominations);
+    for (std::size_t i = 0; i < DenominationCount; ++i) {
+        if (pays(faces, i)) {
+            out += ',';
+            out += decimalText(Denominations[i].face);
+        }
+    }
     out += RecordEnd;
 }
 
@@ -82,21 +98,21 @@ void appendRecordStart(std::string &out, std::size_t rowNumber)
     out += ',';
 }
 
-void appendRecordEnd(std::string &out, std::int64_t amount, Count times)
+void appendRecordEnd(std::string &out, std::int64_t amount, Count times, FaceSet faces)
 {
     appendNumbers(out, std::array{amount, times});
-    appendNumbers(out, breakdownOf(amount));
+    appendPieces(out, breakdownOf(amount, faces), faces);
     out += RecordEnd;
 }
 
 void appendRecord(std::string &out, std::size_t rowNumber, std::string_view text,
-                  std::int64_t amount, Count times)
+                  std::int64_t amount, Count times, FaceSet faces)
 {
     appendRecordStart(out, rowNumber);
     appendQuotedStart(out);
     appendTextStart(out, text);
     appendQuotedEnd(out);
-    appendRecordEnd(out, amount, times);
+    appendRecordEnd(out, amount, times, faces);
 }
 
 void appendTotals(std::string &out, std::string_view label, const Tally &tally, Count envelopes)
@@ -104,8 +120,8 @@ void appendTotals(std::string &out, std::string_view label, const Tally &tally, 
     out += ',';
     appendQuoted(out, label);
     appendNumbers(out, std::array{grandTotal(tally), envelopes});
-    appendNumbers(out, tally.counters);
+    appendPieces(out, tally.counters, tally.faces);
     out += RecordEnd;
 }
 
-} // namespace mitoka::cli::csv
+} // namespace mitoka::reports::csv
