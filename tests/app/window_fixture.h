@@ -109,6 +109,23 @@ inline bool withModalBox(const std::function<void()> &open,
     return seen;
 }
 
+// True when `open` brings up the program's error box, a stop box with one
+// OK button captioned with the application title and showing `message`;
+// closes it with Return.
+inline bool showsErrorBox(const std::function<void()> &open, const QString &message)
+{
+    return withModalBox(
+        open,
+        [&](QMessageBox *box) {
+            QCOMPARE(box->windowTitle(), mitoka::ApplicationTitle);
+            QCOMPARE(box->text(), message);
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+        },
+        [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
+}
+
 } // namespace fixture
 
 // Runs a test class under the program's own application object.
