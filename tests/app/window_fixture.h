@@ -9,7 +9,7 @@
 #include "memo_rows.h"
 #include "panel.h"
 
-#include <cp932.h>
+#include <qt_code_page_932.h>
 
 #include <QApplication>
 #include <QClipboard>
