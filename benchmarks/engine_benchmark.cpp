@@ -6,7 +6,7 @@
 #include "calculation.h"
 #include "integer_text.h"
 
-#include <cp932.h>
+#include <qt_code_page_932.h>
 
 #include <benchmark/benchmark.h>
 

@@ -3,11 +3,8 @@
 # and the engine's unit tests as WebAssembly programs that Node runs. No Qt.
 enable_language(C)
 add_subdirectory(src/core)
-# The codec's Qt side belongs to the Qt programs; src/codec builds only its
-# standard C++ part where this flag says there is no Qt.
-set(MITOKA_WIN32_WINDOW ON)
+# Without Qt, src/codec builds only its standard C++ part.
 add_subdirectory(src/codec)
-unset(MITOKA_WIN32_WINDOW)
 add_subdirectory(src/web)
 
 if(MITOKA_BUILD_TESTS)
@@ -27,5 +24,7 @@ if(MITOKA_BUILD_TESTS)
     # GoogleTest asks for exceptions on its own; its flags come first.
     target_compile_options(gtest PRIVATE -fno-exceptions)
     target_compile_options(gtest_main PRIVATE -fno-exceptions)
+    include(cmake/mitoka_gtest.cmake)
+    add_subdirectory(tests/support)
     add_subdirectory(tests/core)
 endif()

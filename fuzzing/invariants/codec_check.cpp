@@ -4,7 +4,7 @@
 #include "checks.h"
 #include "invariant.h"
 
-#include "cp932.h"
+#include "qt_code_page_932.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "column_clipboard.h"
 
-#include <cp932.h>
+#include <qt_code_page_932.h>
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "memo_rows.h"
 
-#include <cp932.h>
+#include <qt_code_page_932.h>
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>

@@ -16,32 +16,69 @@ CommandLine failure(std::string message)
     return {CommandLine::Action::Fail, {}, std::move(message)};
 }
 
-// The options that choose what is printed; at most one may be given.
-struct ModeOption {
-    std::string_view name;
-    OutputFormat format;
+// What an option does.
+enum class Effect { Help, Version, Encoding, With2000, Without, Mode };
+
+// One option: how it is written, what --help says of it (one paragraph,
+// wrapped when printed; "{faces}" stands for the faces --without takes) and
+// what it does. An option with a value takes it as --name=value or as the
+// next argument.
+struct OptionRow {
+    std::string_view shortName; // "-h", or empty
+    std::string_view name;      // "--help"
+    std::string_view value;     // "<name>" for an option with a value
     std::string_view help;
+    Effect effect;
+    OutputFormat format = OutputFormat::Table; // the output mode's
 };
-constexpr std::array<ModeOption, 5> ModeOptions = {{
-    {"--json", OutputFormat::Json,
-     "Print one JSON object: rows, faces, counts, column and\n"
-     "total."},
-    {"--column", OutputFormat::Column,
-     "Print the result column as its Copy button gives it, rows\n"
-     "joined by CR LF."},
-    {"--join", OutputFormat::Join,
-     "Only join the two-term sums (\"?+?\") and print the input\n"
-     "with the joined rows replaced, every other byte as it was."},
-    {"--csv", OutputFormat::Csv,
-     "Print the envelope table as CSV: for every amount\n"
-     "line its row, text, amount, times (envelopes) and the\n"
-     "pieces of one envelope in each face in use, then the\n"
-     "totals."},
-    {"--sheet", OutputFormat::Sheet,
-     "Print a sheet for A4 paper, one HTML page: the notes\n"
-     "and coins to fetch from the bank, and the pieces of\n"
-     "every envelope."},
+
+// In the order of --help. Of the output modes at most one may be given.
+constexpr std::array<OptionRow, 11> OptionTable = {{
+    {"-h", "--help", "", "Displays help on commandline options.", Effect::Help},
+    {"", "--help-all", "", "", Effect::Help}, // as Qt's parser spells it; not listed
+    {"-v", "--version", "", "Displays version information.", Effect::Version},
+    {"", "--encoding", "<name>", "Encoding of the input and the output: utf-8 (default) or cp932.",
+     Effect::Encoding},
+    {"", "--with-2000", "", "Pay with the 2000-yen note too.", Effect::With2000},
+    {"", "--without", "<faces>",
+     "Do not pay with these faces, comma-separated: any of {faces}. Each amount takes the "
+     "fewest pieces of the faces in use.",
+     Effect::Without},
+    {"", "--json", "", "Print one JSON object: rows, faces, counts, column and total.",
+     Effect::Mode, OutputFormat::Json},
+    {"", "--column", "",
+     "Print the result column as its Copy button gives it, rows joined by CR LF.", Effect::Mode,
+     OutputFormat::Column},
+    {"", "--join", "",
+     "Only join the two-term sums (\"?+?\") and print the input with the joined rows "
+     "replaced, every other byte as it was.",
+     Effect::Mode, OutputFormat::Join},
+    {"", "--csv", "",
+     "Print the envelope table as CSV: for every amount line its row, text, amount, times "
+     "(envelopes) and the pieces of one envelope in each face in use, then the totals.",
+     Effect::Mode, OutputFormat::Csv},
+    {"", "--sheet", "",
+     "Print a sheet for A4 paper, one HTML page: the notes and coins to fetch from the bank, "
+     "and the pieces of every envelope.",
+     Effect::Mode, OutputFormat::Sheet},
 }};
+
+// The row of an argument, and the value written into it after "=".
+struct FoundOption {
+    const OptionRow *row = nullptr;
+    std::optional<std::string_view> value;
+};
+FoundOption findOption(std::string_view argument)
+{
+    for (const OptionRow &row : OptionTable) {
+        if (argument == row.name || (!row.shortName.empty() && argument == row.shortName))
+            return {&row, std::nullopt};
+        if (!row.value.empty() && argument.starts_with(row.name) &&
+            argument.substr(row.name.size()).starts_with('='))
+            return {&row, argument.substr(row.name.size() + 1)};
+    }
+    return {};
+}
 
 // The faces --without can leave out, as "10000, 5000, ... and 5": every
 // face but the 1-yen coin, which always pays.
@@ -86,8 +123,35 @@ std::optional<FaceSet> facesNamed(std::string_view list, std::string &message)
     }
 }
 
+// `text` wrapped into lines of at most 80 columns, each after `indent`
+// spaces but the first, which follows `first`.
+std::string wrapped(std::string first, std::string_view text, std::size_t indent)
+{
+    constexpr std::size_t Width = 80;
+    std::string out;
+    std::string line = std::move(first);
+    line.resize(std::max(line.size(), indent), ' ');
+    bool lineEmpty = true;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        if (!lineEmpty && line.size() + 1 + word.size() > Width) {
+            out += line + '\n';
+            line.assign(indent, ' ');
+            lineEmpty = true;
+        }
+        if (!lineEmpty)
+            line += ' ';
+        line += word;
+        lineEmpty = false;
+        start = end + 1;
+    }
+    return out + line + '\n';
+}
+
 std::string helpText()
 {
+    constexpr std::size_t HelpColumn = 23;
     std::string text =
         "Usage: mitoka-calc [options] [FILE]\n"
         "Counts out cash in yen: breaks every amount in the input, one per line, into the\n"
@@ -96,31 +160,25 @@ std::string helpText()
         "first. Other lines are passed over. LF, CR LF, a lone CR, and in UTF-8 the\n"
         "line and paragraph separators U+2028 and U+2029 each end a line.\n"
         "\n"
-        "Options:\n"
-        "  -h, --help           Displays help on commandline options.\n"
-        "  -v, --version        Displays version information.\n"
-        "  --encoding <name>    Encoding of the input and the output: utf-8 (default) or\n"
-        "                       cp932.\n"
-        "  --with-2000          Pay with the 2000-yen note too.\n"
-        "  --without <faces>    Do not pay with these faces, comma-separated: any of\n"
-        "                       " +
-        facesLeftOutText() +
-        ".\n"
-        "                       Each amount takes the fewest pieces of the faces in use.\n";
-    for (const ModeOption &option : ModeOptions) {
-        std::string line = "  " + std::string(option.name);
-        line.resize(23, ' ');
-        std::string_view help = option.help;
-        for (std::size_t end; (end = help.find('\n')) != std::string_view::npos;) {
-            text += line + std::string(help.substr(0, end)) + '\n';
-            line.assign(23, ' ');
-            help.remove_prefix(end + 1);
-        }
-        text += line + std::string(help) + '\n';
+        "Options:\n";
+    for (const OptionRow &row : OptionTable) {
+        if (row.help.empty())
+            continue;
+        std::string names = "  ";
+        if (!row.shortName.empty())
+            names += std::string(row.shortName) + ", ";
+        names += row.name;
+        if (!row.value.empty())
+            names += " " + std::string(row.value);
+        names += "  ";
+        std::string help(row.help);
+        if (const auto faces = help.find("{faces}"); faces != std::string::npos)
+            help.replace(faces, 7, facesLeftOutText());
+        text += wrapped(names, help, HelpColumn);
     }
     text += "\n"
-            "Arguments:\n"
-            "  [FILE]               Input file; standard input when absent or \"-\".\n";
+            "Arguments:\n" +
+            wrapped("  [FILE]", "Input file; standard input when absent or \"-\".", HelpColumn);
     return text;
 }
 
@@ -146,52 +204,46 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
             optionsEnded = true;
             continue;
         }
-        if (argument == "-h" || argument == "--help" || argument == "--help-all")
-            return {CommandLine::Action::ShowHelp, {}, helpText()};
-        if (argument == "-v" || argument == "--version")
-            return {CommandLine::Action::ShowVersion, {}, "mitoka-calc " MITOKA_VERSION "\n"};
-        if (argument == "--encoding") {
-            if (i + 1 == arguments.size())
-                return failure("Missing value after '--encoding'.");
-            encodingText = arguments[++i];
-            continue;
-        }
-        if (argument.starts_with("--encoding=")) {
-            encodingText = argument.substr(std::string_view("--encoding=").size());
-            continue;
-        }
-        if (argument == "--with-2000") {
-            with2000 = true;
-            continue;
-        }
-        if (argument == "--without" || argument.starts_with("--without=")) {
-            std::string_view list;
-            if (argument != "--without")
-                list = argument.substr(std::string_view("--without=").size());
+        const FoundOption found = findOption(argument);
+        if (!found.row)
+            return failure("Unknown option '" + std::string(argument) + "'.");
+        const OptionRow &option = *found.row;
+        std::string_view value;
+        if (!option.value.empty()) {
+            if (found.value)
+                value = *found.value;
             else if (i + 1 < arguments.size())
-                list = arguments[++i];
+                value = arguments[++i];
             else
-                return failure("Missing value after '--without'.");
+                return failure("Missing value after '" + std::string(option.name) + "'.");
+        }
+        switch (option.effect) {
+        case Effect::Help:
+            return {CommandLine::Action::ShowHelp, {}, helpText()};
+        case Effect::Version:
+            return {CommandLine::Action::ShowVersion, {}, "mitoka-calc " MITOKA_VERSION "\n"};
+        case Effect::Encoding:
+            encodingText = value;
+            break;
+        case Effect::With2000:
+            with2000 = true;
+            break;
+        case Effect::Without: {
             std::string message;
-            const auto named = facesNamed(list, message);
+            const auto named = facesNamed(value, message);
             if (!named)
                 return failure(message);
             leftOut |= *named;
-            continue;
+            break;
         }
-        bool known = false;
-        for (const ModeOption &option : ModeOptions) {
-            if (argument != option.name)
-                continue;
-            known = true;
+        case Effect::Mode:
             if (chosenMode && *chosenMode != option.name)
                 return failure("Choose one output mode: " + std::string(*chosenMode) + " and " +
                                std::string(option.name) + " cannot be used together.");
             chosenMode = option.name;
             options.format = option.format;
+            break;
         }
-        if (!known)
-            return failure("Unknown option '" + std::string(argument) + "'.");
     }
 
     const auto encoding = encodingFromName(encodingText);

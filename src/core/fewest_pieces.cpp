@@ -1,5 +1,7 @@
 #include "fewest_pieces.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <numeric>
@@ -14,13 +16,19 @@ FewestPieces::FewestPieces(FaceSet faces)
             faces_.push_back(i);
     largest_ = static_cast<std::uint64_t>(Denominations[faces_.back()].face);
 
-    // A smaller face c comes fewer than largest / gcd(c, largest) times in a
-    // breakdown with the fewest pieces: that many pieces of c make
-    // lcm(c, largest), which fewer largest pieces pay.
+    // A face c comes fewer than d / gcd(c, d) times in a breakdown with the
+    // fewest pieces, for every larger face d: that many pieces of c make
+    // lcm(c, d), which fewer pieces of d pay. So the faces below the largest
+    // hold at most the bound.
     bound_ = 0;
     for (std::size_t k = 0; k + 1 < faces_.size(); ++k) {
         const auto face = static_cast<std::uint64_t>(Denominations[faces_[k]].face);
-        bound_ += face * (largest_ / std::gcd(face, largest_) - 1);
+        std::uint64_t most = UINT64_MAX;
+        for (std::size_t larger = k + 1; larger < faces_.size(); ++larger) {
+            const auto d = static_cast<std::uint64_t>(Denominations[faces_[larger]].face);
+            most = std::min(most, d / std::gcd(face, d) - 1);
+        }
+        bound_ += face * most;
     }
 
     // Face by face from the smallest: the fewest pieces for every value up to

@@ -28,7 +28,7 @@ private:
     std::uint64_t largest_;          // the largest face in the set
     // Above this value every breakdown with the fewest pieces holds the
     // largest face: otherwise some smaller face would come so often that
-    // fewer largest ones could replace its pieces.
+    // fewer of a larger face could replace its pieces.
     std::uint64_t bound_;
     // For each face but the smallest, and each value up to the bound: how
     // many of that face the breakdown of the value from this face and the

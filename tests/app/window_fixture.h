@@ -9,7 +9,7 @@
 #include "memo_rows.h"
 #include "panel.h"
 
-#include <cp932.h>
+#include <qt_code_page_932.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -107,6 +107,23 @@ inline bool withModalBox(const std::function<void()> &open,
     open();
     poll.stop();
     return seen;
+}
+
+// True when `open` brings up the program's error box, a stop box with one
+// OK button captioned with the application title and showing `message`;
+// closes it with Return.
+inline bool showsErrorBox(const std::function<void()> &open, const QString &message)
+{
+    return withModalBox(
+        open,
+        [&](QMessageBox *box) {
+            QCOMPARE(box->windowTitle(), mitoka::ApplicationTitle);
+            QCOMPARE(box->text(), message);
+            QCOMPARE(box->icon(), QMessageBox::Critical);
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+        },
+        [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); });
 }
 
 } // namespace fixture

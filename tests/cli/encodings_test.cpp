@@ -2,7 +2,7 @@
 // counts code page 932 bytes whatever the input's encoding, and rows it does
 // not rewrite come back exactly as they were read.
 #include "calc_process.h"
-#include "cp932.h"
+#include "qt_code_page_932.h"
 #include "sample_text.h"
 
 #include <QJsonArray>

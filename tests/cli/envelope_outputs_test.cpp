@@ -3,7 +3,7 @@
 // check is sheet_print_check.sh).
 #include "calc_process.h"
 #include "calculation.h"
-#include "cp932.h"
+#include "qt_code_page_932.h"
 #include "sample_text.h"
 
 #include <QDir>

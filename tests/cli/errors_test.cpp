@@ -176,6 +176,15 @@ TEST(Help, DescribesOptionsAndSucceeds)
         for (const char *text :
              {"--encoding", "--with-2000", "--without", "--json", "--column", "--join", "FILE"})
             EXPECT_TRUE(run.out.contains(text)) << text;
+        // Wrapped for a terminal of 80 columns; every option's description
+        // starts in the same column.
+        for (const QByteArray &line : run.out.split('\n')) {
+            EXPECT_LE(QString::fromUtf8(line).size(), 80) << line.constData();
+            if (line.startsWith("  -")) {
+                EXPECT_EQ(line.mid(21, 2), "  ") << line.constData();
+                EXPECT_NE(line.mid(23, 1), " ") << line.constData();
+            }
+        }
     }
 }
 

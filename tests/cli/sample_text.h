@@ -2,6 +2,8 @@
 // mitoka-calc prints for them.
 #pragma once
 
+#include "sample_memo.h"
+
 #include <QByteArray>
 #include <QStringList>
 
@@ -30,26 +32,13 @@ inline QByteArray sampleUtf8()
     return (sampleRows().join(u'\n') + u'\n').toUtf8();
 }
 
-// The sample as a code page 932 file, written out byte by byte.
+// The sample as a code page 932 file: every row followed by an LF.
 inline QByteArray sampleCp932()
 {
-    return QByteArray(
-        "\x8f\x91\x82\xab\x95\xfb\x97\xe1\n" // 書き方例
-        "pomuraka\n"
-        "1200\n"
-        "35 0\n"
-        "\n"
-        "kinosase\n"
-        "300\n"
-        "  800\n"
-        "700\x89\x7e\x82\xaa"
-        "3\x90l\n"   // 700円が3人
-        "\x81\xab\n" // ↓
-        "700*3\n"
-        "\xb1\xd9\xcc\xa7\xcd\xde\xaf\xc4\x82\xcc\x83\x81\x83\x82\x8f\x91\n" // ｱﾙﾌｧﾍﾞｯﾄのメモ書
-        "\x82\xab\x89\xc2\n"                                                 // き可
-        "\x8cv\x8eZ\x82\xf0\x89\x9f\x82\xb7\n"                               // 計算を押す
-        "\x8f\xc1\x8b\x8e\x82\xb7\x82\xe9\n");                               // 消去する
+    QByteArray file;
+    for (const std::string &row : mitoka::test::SampleMemoRows)
+        file.append(row.data(), qsizetype(row.size())).append('\n');
+    return file;
 }
 
 // The result column after Calculate with the amounts of the sample text.

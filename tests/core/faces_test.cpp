@@ -2,6 +2,7 @@
 // out. Every breakdown must be the fewest pieces that pay the amount.
 #include "calculation.h"
 #include "fewest_pieces.h"
+#include "vector_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -247,19 +248,7 @@ TEST(Faces, ResultColumnShowsTheFacesInUse)
 
 TEST(Faces, CalculatePaysFromTheFacesAsked)
 {
-    struct Rows final : RowList {
-        std::vector<std::string> rows{"7000", "3000+4000", "note"};
-        std::size_t count() const override { return rows.size(); }
-        std::string row(std::size_t i, std::size_t) const override
-        {
-            return i < rows.size() ? rows[i] : std::string();
-        }
-        void replaceRow(std::size_t i, std::string_view text) override
-        {
-            if (i < rows.size())
-                rows[i] = text;
-        }
-    } rows;
+    test::VectorRows rows({"7000", "3000+4000", "note"});
     const Tally tally = calculate(rows, With2000);
     EXPECT_EQ(tally.faces, With2000);
     EXPECT_EQ(tally.counters[*denominationIndex(5000)], 2);

@@ -4,6 +4,9 @@
 #include "calculation.h"
 #include "integer_text.h"
 
+#include "sample_memo.h"
+#include "vector_rows.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -16,54 +19,14 @@ namespace {
 
 using namespace mitoka;
 
-// Rows kept in a vector, recording which rows were replaced.
-class VectorRows : public RowList {
-public:
-    explicit VectorRows(std::vector<std::string> rows) : rows_(std::move(rows)) {}
-
-    std::size_t count() const override { return rows_.size(); }
-    std::string row(std::size_t i, std::size_t) const override
-    {
-        return i < rows_.size() ? rows_[i] : std::string();
-    }
-    void replaceRow(std::size_t i, std::string_view text) override
-    {
-        if (i < rows_.size()) {
-            rows_[i] = text;
-            replaced.push_back(i);
-        }
-    }
-
-    const std::vector<std::string> &rows() const { return rows_; }
-    std::vector<std::size_t> replaced;
-
-private:
-    std::vector<std::string> rows_;
-};
+using test::VectorRows;
 
 // Code page 932 bytes of the Japanese texts used below.
 #define YEN "\x89~"   // 円
 #define NIN "\x90l"   // 人
 #define GA "\x82\xaa" // が
 
-// The fifteen rows the entry memo starts with.
-const std::vector<std::string> SampleRows = {
-    "\x8f\x91\x82\xab\x95\xfb\x97\xe1", // 書き方例
-    "pomuraka",
-    "1200",
-    "35 0",
-    "",
-    "kinosase",
-    "300",
-    "  800",
-    "700" YEN GA "3" NIN, // 700円が3人
-    "\x81\xab",           // ↓
-    "700*3",
-    "\xb1\xd9\xcc\xa7\xcd\xde\xaf\xc4\x82\xcc\x83\x81\x83\x82\x8f\x91", // ｱﾙﾌｧﾍﾞｯﾄのメモ書
-    "\x82\xab\x89\xc2",                                                 // き可
-    "\x8cv\x8eZ\x82\xf0\x89\x9f\x82\xb7",                               // 計算を押す
-    "\x8f\xc1\x8b\x8e\x82\xb7\x82\xe9",                                 // 消去する
-};
+const std::vector<std::string> &SampleRows = test::SampleMemoRows;
 
 struct AmountCase {
     std::string row;

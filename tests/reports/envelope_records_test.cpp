@@ -2,6 +2,7 @@
 // whole table as CSV or as tab-separated text for the clipboard.
 #include "envelope_records.h"
 #include "tsv_writer.h"
+#include "vector_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,20 +14,7 @@ namespace {
 using namespace mitoka;
 using namespace mitoka::reports;
 
-struct Rows final : RowList {
-    explicit Rows(std::vector<std::string> texts) : texts(std::move(texts)) {}
-    std::vector<std::string> texts;
-    std::size_t count() const override { return texts.size(); }
-    std::string row(std::size_t i, std::size_t) const override
-    {
-        return i < texts.size() ? texts[i] : std::string();
-    }
-    void replaceRow(std::size_t i, std::string_view text) override
-    {
-        if (i < texts.size())
-            texts[i] = text;
-    }
-};
+using Rows = test::VectorRows;
 
 // A row whose text runs past the ten bytes that count keeps all of it.
 const std::vector<std::string> Memo = {"Tanaka",

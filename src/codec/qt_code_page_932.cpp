@@ -1,4 +1,4 @@
-#include "cp932.h"
+#include "qt_code_page_932.h"
 
 #include "code_page_932.h"
 
@@ -23,11 +23,6 @@ QByteArray byteArray(const std::string &bytes)
 }
 
 } // namespace
-
-bool available()
-{
-    return true;
-}
 
 QByteArray encode(QStringView text)
 {

@@ -12,9 +12,6 @@
 
 namespace mitoka::cp932 {
 
-// The codec is built in: always true.
-bool available();
-
 // Encodes `text`. A character with no code page 932 code becomes the one
 // byte "?", as an ANSI Windows control would store it.
 QByteArray encode(QStringView text);

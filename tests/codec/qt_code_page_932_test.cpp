@@ -1,5 +1,5 @@
 // Conversion between Unicode and code page 932 byte texts.
-#include "cp932.h"
+#include "qt_code_page_932.h"
 
 #include <gtest/gtest.h>
 
@@ -92,11 +92,6 @@ TEST(EncodePrefix, GivesAtLeastTheRequestedLeadingBytes)
             EXPECT_GE(prefix.size(), std::min(maxBytes, whole.size())) << text.toStdString();
         }
     }
-}
-
-TEST(Codec, IsAvailable)
-{
-    EXPECT_TRUE(cp932::available());
 }
 
 } // namespace
