@@ -36,6 +36,23 @@ bool mayBeAmount(std::string_view row)
     return false;
 }
 
+// The bytes for which a short row takes every step of decide(): a "+",
+// which the join pass may take, and in UTF-8 the bytes beyond ASCII, as the
+// passes read such a row in code page 932.
+struct PlusOrHighByte {
+    static bool byte(unsigned char c) { return c == '+' || c >= 0x80; }
+    static std::uint64_t word(std::uint64_t w)
+    {
+        return words::bytesEqual(w, '+') | words::highBytes(w);
+    }
+#ifdef MITOKA_HAS_SSE2
+    static __m128i vector(__m128i v)
+    {
+        return _mm_or_si128(words::vectorEqual(v, '+'), _mm_cmplt_epi8(v, _mm_setzero_si128()));
+    }
+#endif
+};
+
 // Runs the join pass and the amount pass on each row as it comes and hands
 // the row on to the output mode.
 class RowCalculator final : public RowHandler {
@@ -49,7 +66,8 @@ public:
 
     void row(std::string_view bytes, std::string_view lineBreak) override
     {
-        const RowOutcome outcome = decide(bytes);
+        const RowOutcome outcome =
+            bytes.size() <= words::PaddedTextBytes ? decideShort(bytes) : decide(bytes);
         if (wantsRows_)
             mode_.wholeRow(outcome, bytes, lineBreak);
     }
@@ -102,6 +120,21 @@ private:
         return converted_;
     }
 
+    // Both passes on a short row, padded as RowHandler::row() has it: one
+    // load tells whether the join pass may take it (a "+") and, in UTF-8,
+    // whether the passes read it as it is (ASCII). Most rows of a memo are
+    // short and go this way, without the searches that pick their steps by
+    // the row's size.
+    RowOutcome decideShort(std::string_view row)
+    {
+        const unsigned kept = encoding_ == Encoding::Cp932
+                                  ? words::marksInPadded<words::ByteIs<'+'>>(row)
+                                  : words::marksInPadded<PlusOrHighByte>(row);
+        if (kept != 0)
+            return decide(row);
+        return counted(RowOutcome{rowIndex_++, std::nullopt, amountLineOf(row)});
+    }
+
     // Both passes on one row. The outcome is built where it is returned,
     // so that the amount line is written once, straight into it.
     RowOutcome decide(std::string_view row)
@@ -116,7 +149,12 @@ private:
             }
         }
         // The amount pass reads the row as the join pass left it.
-        RowOutcome outcome{rowIndex_++, joined, amountLineOf(joined ? *joined : bytes)};
+        return counted(RowOutcome{rowIndex_++, joined, amountLineOf(joined ? *joined : bytes)});
+    }
+
+    // The outcome, its amount line added to the tally.
+    RowOutcome counted(RowOutcome outcome)
+    {
         if (!tally_.add(outcome.amountLine) && !fullAtRow_)
             fullAtRow_ = outcome.index;
         return outcome;

@@ -1,5 +1,6 @@
 #include "row_stream.h"
 
+#include "byte_words.h"
 #include "code_page_932.h"
 #include "row_breaks.h"
 #include "utf8.h"
@@ -46,7 +47,7 @@ class Reader {
 public:
     Reader(InputSource &source, Encoding encoding, RowHandler &handler)
         : source_(source), encoding_(encoding), handler_(handler),
-          buffer_(std::make_unique<char[]>(BufferSize))
+          buffer_(std::make_unique<char[]>(BufferSize + words::PaddingBytes))
     {
     }
 
@@ -63,6 +64,7 @@ private:
     InputSource &source_;
     Encoding encoding_;
     RowHandler &handler_;
+    // The rows read, and padding after them: see RowHandler::row().
     std::unique_ptr<char[]> buffer_;
     std::size_t begin_ = 0;    // the first byte not yet handed on
     std::size_t validEnd_ = 0; // the end of the bytes checked and valid
