@@ -153,24 +153,36 @@ std::optional<std::string> Reader::run()
 
     bool inLongRow = false;
     for (;;) {
-        const std::string_view available(buffer_.get() + begin_, validEnd_ - begin_);
         // Nothing follows the checked bytes but a fault, or the end.
         const bool settled = fault_ != Fault::None || (endOfInput_ && validEnd_ == end_);
-        const RowBreak found = findRowBreak(available, encoding_, !settled);
-        if (found.found()) {
-            const std::string_view row = available.substr(0, found.rowEnd);
-            const std::string_view lineBreak = available.substr(found.rowEnd, found.length);
-            if (inLongRow) {
-                handler_.rowMore(row);
-                handler_.rowEnd(lineBreak);
-                inLongRow = false;
-            } else {
-                handler_.row(row, lineBreak);
-            }
+        const std::string_view checked(buffer_.get(), validEnd_);
+        std::string_view available = checked.substr(begin_);
+        RowBreak found = findRowBreak(available, encoding_, !settled);
+        if (found.found() && inLongRow) {
+            handler_.rowMore(available.substr(0, found.rowEnd));
+            handler_.rowEnd(available.substr(found.rowEnd, found.length));
+            inLongRow = false;
             begin_ += found.nextRow();
             ++rowIndex_;
-            continue;
+            available = checked.substr(begin_);
+            found = findRowBreak(available, encoding_, !settled);
         }
+        // The rows that end in the checked bytes, most of the input, with
+        // the reader's place in locals: the handler cannot change it, but
+        // the compiler cannot know that through the virtual call.
+        const Encoding encoding = encoding_;
+        std::size_t begin = begin_;
+        std::size_t rows = 0;
+        while (found.found()) {
+            handler_.row(available.substr(0, found.rowEnd),
+                         available.substr(found.rowEnd, found.length));
+            begin += found.nextRow();
+            ++rows;
+            available = checked.substr(begin);
+            found = findRowBreak(available, encoding, !settled);
+        }
+        begin_ = begin;
+        rowIndex_ += rows;
         if (fault_ != Fault::None)
             return faultMessage();
         if (settled) {
