@@ -106,17 +106,28 @@ public:
 private:
     // The code page 932 bytes the passes read: the row itself where its
     // first bytes are code page 932 already (CP932 input, or ASCII).
-    // Otherwise a row is converted only when a pass can take it: a "+"
-    // among its first twenty characters, or a first character other than a
-    // space that can start an amount. Most notes need neither.
+    // Otherwise a row is converted only when the join pass can take it (a
+    // "+" among its first twenty characters). Without one, only the amount
+    // pass reads the row, and it stops at the first character beyond ASCII:
+    // that character's code starts with a byte the pass reads as no digit,
+    // sign, mark, "*" or space (a byte from 80 up, or "?" for a character
+    // without a code). So the ASCII bytes before it and a "?" read the same.
     std::string_view passBytes(std::string_view row)
     {
         const std::string_view head = row.substr(0, PassBytes);
-        if (encoding_ == Encoding::Cp932 || words::isAscii(head))
+        if (encoding_ == Encoding::Cp932)
             return head;
-        if (!holdsPlus(row.substr(0, RowHandler::HeadBytes)) && !mayBeAmount(head))
-            return {};
-        cp932::encodeUtf8Prefix(row, PassBytes, converted_);
+        const std::size_t ascii = words::findFirst<words::HighByte>(head);
+        if (ascii == head.size())
+            return head;
+        if (holdsPlus(row.substr(0, RowHandler::HeadBytes))) {
+            cp932::encodeUtf8Prefix(row, PassBytes, converted_);
+            return converted_;
+        }
+        if (ascii >= TallyTextCapacity)
+            return head.substr(0, ascii);
+        converted_.assign(head.substr(0, ascii));
+        converted_ += cp932::NoCode;
         return converted_;
     }
 
