@@ -12,6 +12,9 @@
 #include "same_file.h"
 #include "table_output.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace mitoka::cli {
 namespace {
 
@@ -23,14 +26,19 @@ bool holdsPlus(std::string_view bytes)
     return words::holdsAny<words::ByteIs<'+'>>(bytes);
 }
 
+// False for the bytes that cannot start an integer.
+bool mayStartAmount(char c)
+{
+    return isDecimalDigit(c) || c == '-' || c == '+' || c == '$' || c == 'x' || c == 'X';
+}
+
 // False when a row surely is no amount line: its first byte other than a
 // space cannot start an integer. Most notes end here, unread further.
 bool mayBeAmount(std::string_view row)
 {
     for (const char c : row.substr(0, TallyTextCapacity)) {
-        if (c == ' ')
-            continue;
-        return isDecimalDigit(c) || c == '-' || c == '+' || c == '$' || c == 'x' || c == 'X';
+        if (c != ' ')
+            return mayStartAmount(c);
     }
     // Only spaces: the amount text is empty, no amount.
     return false;
@@ -124,6 +132,8 @@ private:
             cp932::encodeUtf8Prefix(row, PassBytes, converted_);
             return converted_;
         }
+        if (ascii == 0) // most notes in Japanese: "?" is no amount, nor is nothing
+            return {};
         if (ascii >= TallyTextCapacity)
             return head.substr(0, ascii);
         converted_.assign(head.substr(0, ascii));
@@ -143,7 +153,14 @@ private:
                                   : words::marksInPadded<PlusOrHighByte>(row);
         if (kept != 0)
             return decide(row);
-        return counted(RowOutcome{rowIndex_++, std::nullopt, amountLineOf(row)});
+        // The first byte other than a space among the first ten, from the
+        // same kind of load, tells whether the row may be an amount line.
+        const std::size_t start = static_cast<std::size_t>(
+            std::countr_one(words::marksInPadded<words::ByteIs<' '>>(row)));
+        std::optional<AmountLine> line;
+        if (start < std::min(row.size(), TallyTextCapacity) && mayStartAmount(row[start]))
+            line = readAmountLine(row);
+        return counted(RowOutcome{rowIndex_++, std::nullopt, line});
     }
 
     // Both passes on one row. The outcome is built where it is returned,
