@@ -12,6 +12,9 @@
 #include "same_file.h"
 #include "table_output.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace mitoka::cli {
 namespace {
 
@@ -23,18 +26,40 @@ bool holdsPlus(std::string_view bytes)
     return words::holdsAny<words::ByteIs<'+'>>(bytes);
 }
 
+// False for the bytes that cannot start an integer.
+bool mayStartAmount(char c)
+{
+    return isDecimalDigit(c) || c == '-' || c == '+' || c == '$' || c == 'x' || c == 'X';
+}
+
 // False when a row surely is no amount line: its first byte other than a
 // space cannot start an integer. Most notes end here, unread further.
 bool mayBeAmount(std::string_view row)
 {
     for (const char c : row.substr(0, TallyTextCapacity)) {
-        if (c == ' ')
-            continue;
-        return isDecimalDigit(c) || c == '-' || c == '+' || c == '$' || c == 'x' || c == 'X';
+        if (c != ' ')
+            return mayStartAmount(c);
     }
     // Only spaces: the amount text is empty, no amount.
     return false;
 }
+
+// The bytes for which a short row takes every step of decide(): a "+",
+// which the join pass may take, and in UTF-8 the bytes beyond ASCII, as the
+// passes read such a row in code page 932.
+struct PlusOrHighByte {
+    static bool byte(unsigned char c) { return c == '+' || c >= 0x80; }
+    static std::uint64_t word(std::uint64_t w)
+    {
+        return words::bytesEqual(w, '+') | words::highBytes(w);
+    }
+#ifdef MITOKA_HAS_SSE2
+    static __m128i vector(__m128i v)
+    {
+        return _mm_or_si128(words::vectorEqual(v, '+'), _mm_cmplt_epi8(v, _mm_setzero_si128()));
+    }
+#endif
+};
 
 // Runs the join pass and the amount pass on each row as it comes and hands
 // the row on to the output mode.
@@ -49,7 +74,8 @@ public:
 
     void row(std::string_view bytes, std::string_view lineBreak) override
     {
-        const RowOutcome outcome = decide(bytes);
+        const RowOutcome outcome =
+            bytes.size() <= words::PaddedTextBytes ? decideShort(bytes) : decide(bytes);
         if (wantsRows_)
             mode_.wholeRow(outcome, bytes, lineBreak);
     }
@@ -88,18 +114,53 @@ public:
 private:
     // The code page 932 bytes the passes read: the row itself where its
     // first bytes are code page 932 already (CP932 input, or ASCII).
-    // Otherwise a row is converted only when a pass can take it: a "+"
-    // among its first twenty characters, or a first character other than a
-    // space that can start an amount. Most notes need neither.
+    // Otherwise a row is converted only when the join pass can take it (a
+    // "+" among its first twenty characters). Without one, only the amount
+    // pass reads the row, and it stops at the first character beyond ASCII:
+    // that character's code starts with a byte the pass reads as no digit,
+    // sign, mark, "*" or space (a byte from 80 up, or "?" for a character
+    // without a code). So the ASCII bytes before it and a "?" read the same.
     std::string_view passBytes(std::string_view row)
     {
         const std::string_view head = row.substr(0, PassBytes);
-        if (encoding_ == Encoding::Cp932 || words::isAscii(head))
+        if (encoding_ == Encoding::Cp932)
             return head;
-        if (!holdsPlus(row.substr(0, RowHandler::HeadBytes)) && !mayBeAmount(head))
+        const std::size_t ascii = words::findFirst<words::HighByte>(head);
+        if (ascii == head.size())
+            return head;
+        if (holdsPlus(row.substr(0, RowHandler::HeadBytes))) {
+            cp932::encodeUtf8Prefix(row, PassBytes, converted_);
+            return converted_;
+        }
+        if (ascii == 0) // most notes in Japanese: "?" is no amount, nor is nothing
             return {};
-        cp932::encodeUtf8Prefix(row, PassBytes, converted_);
+        if (ascii >= TallyTextCapacity)
+            return head.substr(0, ascii);
+        converted_.assign(head.substr(0, ascii));
+        converted_ += cp932::NoCode;
         return converted_;
+    }
+
+    // Both passes on a short row, padded as RowHandler::row() has it: one
+    // load tells whether the join pass may take it (a "+") and, in UTF-8,
+    // whether the passes read it as it is (ASCII). Most rows of a memo are
+    // short and go this way, without the searches that pick their steps by
+    // the row's size.
+    RowOutcome decideShort(std::string_view row)
+    {
+        const unsigned kept = encoding_ == Encoding::Cp932
+                                  ? words::marksInPadded<words::ByteIs<'+'>>(row)
+                                  : words::marksInPadded<PlusOrHighByte>(row);
+        if (kept != 0)
+            return decide(row);
+        // The first byte other than a space among the first ten, from the
+        // same kind of load, tells whether the row may be an amount line.
+        const std::size_t start = static_cast<std::size_t>(
+            std::countr_one(words::marksInPadded<words::ByteIs<' '>>(row)));
+        std::optional<AmountLine> line;
+        if (start < std::min(row.size(), TallyTextCapacity) && mayStartAmount(row[start]))
+            line = readAmountLine(row);
+        return counted(RowOutcome{rowIndex_++, std::nullopt, line});
     }
 
     // Both passes on one row. The outcome is built where it is returned,
@@ -116,7 +177,12 @@ private:
             }
         }
         // The amount pass reads the row as the join pass left it.
-        RowOutcome outcome{rowIndex_++, joined, amountLineOf(joined ? *joined : bytes)};
+        return counted(RowOutcome{rowIndex_++, joined, amountLineOf(joined ? *joined : bytes)});
+    }
+
+    // The outcome, its amount line added to the tally.
+    RowOutcome counted(RowOutcome outcome)
+    {
         if (!tally_.add(outcome.amountLine) && !fullAtRow_)
             fullAtRow_ = outcome.index;
         return outcome;

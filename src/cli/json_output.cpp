@@ -83,7 +83,12 @@ void JsonOutput::endRow(std::string_view)
 void JsonOutput::wholeRow(const RowOutcome &row, std::string_view bytes, std::string_view)
 {
     const std::string_view open = row.index > 0 ? ",\"" : "\"";
-    if (row.joined) {
+    // Most rows are short: one load tells that they need no escape, one
+    // block copies them (the bytes after a row are readable, see OutputMode).
+    if (bytes.size() <= words::PaddedTextBytes && !row.joined && encoding_ == Encoding::Utf8 &&
+        words::marksInPadded<json::EscapedByte>(bytes) == 0) {
+        out_.appendPadded(open, bytes, '"');
+    } else if (row.joined) {
         out_.append(open, *row.joined, "\""); // digits and a sign
     } else if (encoding_ == Encoding::Utf8 && !json::needsEscape(bytes)) {
         out_.append(open, bytes, "\""); // most rows

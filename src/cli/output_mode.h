@@ -39,6 +39,8 @@ public:
     virtual void endRow(std::string_view lineBreak) { static_cast<void>(lineBreak); }
 
     // A row read whole, in one call instead of three: what most rows are.
+    // Its bytes are followed in memory by at least words::PaddingBytes
+    // readable bytes, as RowHandler::row() has them.
     virtual void wholeRow(const RowOutcome &row, std::string_view bytes, std::string_view lineBreak)
     {
         beginRow(row);

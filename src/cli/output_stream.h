@@ -2,6 +2,8 @@
 // fixed size.
 #pragma once
 
+#include "byte_words.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -47,6 +49,22 @@ public:
         to += second.size();
         copyShort(to, third);
         size_ = static_cast<std::size_t>(to + third.size() - data_.get());
+        if (size_ >= FlushSize)
+            flushBuffer();
+    }
+    // A short text between two pieces, the text followed in memory by at
+    // least words::PaddingBytes readable bytes: it is copied as one block
+    // of sixteen bytes, whatever its size, and the piece after it written
+    // over the bytes copied past its end.
+    void appendPadded(std::string_view before, std::string_view padded, char after)
+    {
+        char *to = data_.get() + size_;
+        copyShort(to, before);
+        to += before.size();
+        std::memcpy(to, padded.data(), words::PaddedTextBytes);
+        to += padded.size();
+        *to++ = after;
+        size_ = static_cast<std::size_t>(to - data_.get());
         if (size_ >= FlushSize)
             flushBuffer();
     }

@@ -1,5 +1,6 @@
 #include "row_stream.h"
 
+#include "byte_words.h"
 #include "code_page_932.h"
 #include "row_breaks.h"
 #include "utf8.h"
@@ -46,7 +47,7 @@ class Reader {
 public:
     Reader(InputSource &source, Encoding encoding, RowHandler &handler)
         : source_(source), encoding_(encoding), handler_(handler),
-          buffer_(std::make_unique<char[]>(BufferSize))
+          buffer_(std::make_unique<char[]>(BufferSize + words::PaddingBytes))
     {
     }
 
@@ -63,6 +64,7 @@ private:
     InputSource &source_;
     Encoding encoding_;
     RowHandler &handler_;
+    // The rows read, and padding after them: see RowHandler::row().
     std::unique_ptr<char[]> buffer_;
     std::size_t begin_ = 0;    // the first byte not yet handed on
     std::size_t validEnd_ = 0; // the end of the bytes checked and valid
@@ -151,24 +153,36 @@ std::optional<std::string> Reader::run()
 
     bool inLongRow = false;
     for (;;) {
-        const std::string_view available(buffer_.get() + begin_, validEnd_ - begin_);
         // Nothing follows the checked bytes but a fault, or the end.
         const bool settled = fault_ != Fault::None || (endOfInput_ && validEnd_ == end_);
-        const RowBreak found = findRowBreak(available, encoding_, !settled);
-        if (found.found()) {
-            const std::string_view row = available.substr(0, found.rowEnd);
-            const std::string_view lineBreak = available.substr(found.rowEnd, found.length);
-            if (inLongRow) {
-                handler_.rowMore(row);
-                handler_.rowEnd(lineBreak);
-                inLongRow = false;
-            } else {
-                handler_.row(row, lineBreak);
-            }
+        const std::string_view checked(buffer_.get(), validEnd_);
+        std::string_view available = checked.substr(begin_);
+        RowBreak found = findRowBreak(available, encoding_, !settled);
+        if (found.found() && inLongRow) {
+            handler_.rowMore(available.substr(0, found.rowEnd));
+            handler_.rowEnd(available.substr(found.rowEnd, found.length));
+            inLongRow = false;
             begin_ += found.nextRow();
             ++rowIndex_;
-            continue;
+            available = checked.substr(begin_);
+            found = findRowBreak(available, encoding_, !settled);
         }
+        // The rows that end in the checked bytes, most of the input, with
+        // the reader's place in locals: the handler cannot change it, but
+        // the compiler cannot know that through the virtual call.
+        const Encoding encoding = encoding_;
+        std::size_t begin = begin_;
+        std::size_t rows = 0;
+        while (found.found()) {
+            handler_.row(available.substr(0, found.rowEnd),
+                         available.substr(found.rowEnd, found.length));
+            begin += found.nextRow();
+            ++rows;
+            available = checked.substr(begin);
+            found = findRowBreak(available, encoding, !settled);
+        }
+        begin_ = begin;
+        rowIndex_ += rows;
         if (fault_ != Fault::None)
             return faultMessage();
         if (settled) {

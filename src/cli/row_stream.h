@@ -22,7 +22,9 @@ public:
     virtual void prefix(std::string_view bytes) = 0;
 
     // A row that fits the buffer, whole, and its line break as read (empty
-    // for a last row without one). Valid in the input's encoding.
+    // for a last row without one). Valid in the input's encoding. The row's
+    // bytes are followed in memory by at least words::PaddingBytes readable
+    // bytes, so that a short row can be tested with one load.
     virtual void row(std::string_view bytes, std::string_view lineBreak) = 0;
 
     // A longer row in pieces: its first piece (at least `HeadBytes` bytes),

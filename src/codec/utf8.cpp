@@ -39,36 +39,74 @@ std::size_t validLength(const unsigned char *text, std::size_t size, std::size_t
     return 0;
 }
 
-// The bytes of five three-byte characters at `text`, or 0 when they are
-// not there. Japanese text is mostly such characters, each with a lead
-// byte that allows any continuation bytes (E1 to EC, EE, EF): sixteen bytes
-// are tested at once for the pattern lead, continuation, continuation.
+#ifdef MITOKA_HAS_SSE2
+// What each of sixteen bytes must be in a run of three-byte characters
+// that starts `phase` bytes (0 to 2) before them, for the first `lanes`
+// bytes: a lead byte from E0 to EF is 1110xxxx, a continuation 10xxxxxx.
+struct ThreeByteLanes {
+    alignas(16) char mask[16]{};
+    alignas(16) char pattern[16]{};
+    alignas(16) char leads[16]{}; // FF where a lead byte belongs
+};
+
+constexpr ThreeByteLanes makeThreeByteLanes(int phase, int lanes)
+{
+    ThreeByteLanes made;
+    for (int lane = 0; lane < lanes; ++lane) {
+        const bool lead = (lane + phase) % 3 == 0;
+        made.mask[lane] = lead ? char(0xF0) : char(0xC0);
+        made.pattern[lane] = lead ? char(0xE0) : char(0x80);
+        made.leads[lane] = lead ? char(0xFF) : 0;
+    }
+    return made;
+}
+
+template <int Phase, int Lanes>
+constexpr ThreeByteLanes ThreeByteLanesOf = makeThreeByteLanes(Phase, Lanes);
+
+__m128i loadLanes(const char *lanes)
+{
+    return _mm_load_si128(reinterpret_cast<const __m128i *>(lanes));
+}
+
+// FF in each byte of the sixteen at `text` that does not fit a run of
+// three-byte characters whose lead bytes allow any continuation bytes
+// (E1 to EC, EE, EF), the run starting `Phase` bytes before `text`. Bytes
+// past `Lanes` count for nothing.
+template <int Phase, int Lanes> __m128i outOfThreeByteRun(const unsigned char *text)
+{
+    const ThreeByteLanes &expected = ThreeByteLanesOf<Phase, Lanes>;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text));
+    const __m128i wrong =
+        _mm_xor_si128(_mm_and_si128(v, loadLanes(expected.mask)), loadLanes(expected.pattern));
+    // E0 and ED are leads whose second byte is limited: not here.
+    const __m128i limited = _mm_and_si128(
+        loadLanes(expected.leads), _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xE0))),
+                                                _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xED)))));
+    return _mm_or_si128(
+        _mm_xor_si128(_mm_cmpeq_epi8(wrong, _mm_setzero_si128()), _mm_set1_epi8(-1)), limited);
+}
+#endif
+
+// The bytes of a run of three-byte characters at `text`, sixteen
+// characters (48 bytes) or five (15 bytes), or 0 when neither is there.
+// Japanese text is mostly such characters, each with a lead byte that
+// allows any continuation bytes (E1 to EC, EE, EF): sixteen bytes are
+// tested at once for the pattern lead, continuation, continuation.
 std::size_t threeByteRun(const unsigned char *text, std::size_t left)
 {
 #ifdef MITOKA_HAS_SSE2
-    if (left < 16)
+    // Five first, as short runs are common; then, for a long run, sixteen.
+    if (left < 16 || _mm_movemask_epi8(outOfThreeByteRun<0, 15>(text)) != 0)
         return 0;
-    // In each of the first fifteen bytes, the bits that tell a lead byte
-    // from E0 to EF (1110xxxx) and a continuation byte (10xxxxxx) apart,
-    // and what they must be.
-    const __m128i mask =
-        _mm_setr_epi8(char(0xF0), char(0xC0), char(0xC0), char(0xF0), char(0xC0), char(0xC0),
-                      char(0xF0), char(0xC0), char(0xC0), char(0xF0), char(0xC0), char(0xC0),
-                      char(0xF0), char(0xC0), char(0xC0), 0);
-    const __m128i pattern =
-        _mm_setr_epi8(char(0xE0), char(0x80), char(0x80), char(0xE0), char(0x80), char(0x80),
-                      char(0xE0), char(0x80), char(0x80), char(0xE0), char(0x80), char(0x80),
-                      char(0xE0), char(0x80), char(0x80), 0);
-    const __m128i leads = _mm_setr_epi8(-1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, -1, 0, 0, 0);
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(text));
-    const __m128i wrong = _mm_xor_si128(_mm_and_si128(v, mask), pattern);
-    // E0 and ED are leads whose second byte is limited: not here.
-    const __m128i limited =
-        _mm_and_si128(leads, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xE0))),
-                                          _mm_cmpeq_epi8(v, _mm_set1_epi8(char(0xED)))));
-    const __m128i bad = _mm_or_si128(
-        _mm_xor_si128(_mm_cmpeq_epi8(wrong, _mm_setzero_si128()), _mm_set1_epi8(-1)), limited);
-    return _mm_movemask_epi8(bad) == 0 ? 15 : 0;
+    if (left >= 48) {
+        const __m128i bad = _mm_or_si128(
+            outOfThreeByteRun<0, 16>(text),
+            _mm_or_si128(outOfThreeByteRun<1, 16>(text + 16), outOfThreeByteRun<2, 16>(text + 32)));
+        if (_mm_movemask_epi8(bad) == 0)
+            return 48;
+    }
+    return 15;
 #else
     static_cast<void>(text);
     static_cast<void>(left);

@@ -193,6 +193,41 @@ template <typename Kind> bool holdsAny(std::string_view text)
     return Kind::word(byte(0) | byte(size / 2) << 8 | byte(size - 1) * 0x0101010101010000u) != 0;
 }
 
+// A short text read with one load, without the branches that choose how to
+// cover its size: the text must be followed in memory by at least
+// `PaddingBytes` bytes that may be read (their values count for nothing).
+// Rows in the calculator's input buffer are, so a row of up to sixteen bytes
+// is tested whole, whatever its length, in the same few instructions.
+inline constexpr std::size_t PaddingBytes = 16;
+inline constexpr std::size_t PaddedTextBytes = 16;
+
+namespace detail {
+
+// One bit per byte from marks of 80 in a word: bit i for the i-th byte in
+// memory. The multiplication gathers each byte's mark into the top byte.
+inline unsigned markBits(std::uint64_t marks)
+{
+    if constexpr (std::endian::native == std::endian::big)
+        marks = __builtin_bswap64(marks);
+    return static_cast<unsigned>(((marks >> 7) * 0x0102040810204080u) >> 56);
+}
+
+} // namespace detail
+
+// Bit i set for each byte i of `Kind` in `text` (at most PaddedTextBytes
+// bytes, padded as above); the bytes after the text count for nothing.
+template <typename Kind> unsigned marksInPadded(std::string_view text)
+{
+    const unsigned inText = (1u << text.size()) - 1;
+#ifdef MITOKA_HAS_SSE2
+    return detail::vectorMarks<Kind>(text.data()) & inText;
+#else
+    const unsigned low = detail::markBits(Kind::word(load(text.data())));
+    const unsigned high = detail::markBits(Kind::word(load(text.data() + 8)));
+    return (low | high << 8) & inText;
+#endif
+}
+
 // True when every byte is below 80: the same text in code page 932, UTF-8
 // and Latin-1.
 inline bool isAscii(std::string_view text)

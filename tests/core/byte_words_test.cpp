@@ -57,6 +57,28 @@ TEST(ByteWords, FindsTheByteAtEveryPlaceAndNothingOutsideTheText)
     checkEveryPlace<HighByte>('\x7F', '\xFF');
 }
 
+// A text of up to sixteen bytes read with one load: exactly its bytes of
+// the kind are marked, whatever the bytes after it.
+template <typename Kind> void checkEveryPlacePadded(char filler, char sought)
+{
+    for (std::size_t size = 0; size <= PaddedTextBytes; ++size) {
+        for (std::size_t at = 0; at <= size; ++at) {
+            const Placed placed = place(size, at, filler, sought);
+            const unsigned expected = at < size ? 1u << at : 0;
+            ASSERT_EQ(marksInPadded<Kind>(placed.text), expected) << size << " " << at;
+        }
+    }
+    const std::string every(2 * PaddedTextBytes, sought);
+    EXPECT_EQ(marksInPadded<Kind>(std::string_view(every).substr(0, PaddedTextBytes)), 0xFFFFu);
+}
+
+TEST(ByteWords, MarksEachByteOfAPaddedTextAndNothingAfterIt)
+{
+    checkEveryPlacePadded<ByteIs<'+'>>('7', '+');
+    checkEveryPlacePadded<HighByte>('a', '\x80');
+    checkEveryPlacePadded<HighByte>('\x7F', '\xFF');
+}
+
 TEST(ByteWords, FindsTheFirstOfSeveral)
 {
     const std::string text = std::string(40, 'x') + "+1+2" + std::string(30, '+');
