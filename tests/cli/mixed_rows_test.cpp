@@ -78,10 +78,15 @@ void checkJsonAgainst(const CalcRun &run, const Expected &expected)
     ASSERT_EQ(rows.size(), expected.rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
         ASSERT_EQ(rows[i], expected.rows[i]) << "row " << i;
+    // One count for each face that pays, in the order of "faces".
+    const QJsonArray faces = json[u"faces"].toArray();
     const QJsonArray counts = json[u"counts"].toArray();
-    ASSERT_EQ(counts.size(), qsizetype(expected.tally.counters.size()));
-    for (qsizetype i = 0; i < counts.size(); ++i)
-        EXPECT_EQ(counts[i].toInteger(), expected.tally.counters[std::size_t(i)]) << "count " << i;
+    ASSERT_EQ(counts.size(), faces.size());
+    for (qsizetype i = 0; i < counts.size(); ++i) {
+        const auto index = denominationIndex(faces[i].toInteger());
+        ASSERT_TRUE(index.has_value()) << "face " << faces[i].toInteger();
+        EXPECT_EQ(counts[i].toInteger(), expected.tally.counters[*index]) << "count " << i;
+    }
     EXPECT_EQ(json[u"total"].toInteger(), grandTotal(expected.tally));
 }
 
