@@ -112,7 +112,13 @@ mitoka_npm_install() {
     local dir=$MITOKA_ROOT/tests/web
     if [ ! -f "$dir/node_modules/.package-lock.json" ] ||
         [ "$dir/package-lock.json" -nt "$dir/node_modules/.package-lock.json" ]; then
-        (cd "$dir" && npm ci --no-audit --no-fund --prefer-offline)
+        # Node trusts its own list of certificate authorities; the system's,
+        # which may hold one the local network needs, are added to it.
+        local extra=${NODE_EXTRA_CA_CERTS:-}
+        [ -z "$extra" ] && [ -f /etc/ssl/certs/ca-certificates.crt ] &&
+            extra=/etc/ssl/certs/ca-certificates.crt
+        (cd "$dir" && env ${extra:+NODE_EXTRA_CA_CERTS=$extra} \
+            npm ci --no-audit --no-fund --prefer-offline)
     fi
 }
 
