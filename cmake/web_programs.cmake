@@ -12,6 +12,10 @@ if(MITOKA_BUILD_TESTS)
     # GoogleTest built for WebAssembly from its sources (Debian: googletest):
     # no threads, no exceptions and no file descriptors to redirect there.
     add_compile_definitions(GTEST_HAS_STREAM_REDIRECTION=0)
+    # GoogleTest includes <signal.h>, which wasi-libc gives only as an
+    # emulation that has to be asked for (Debian 13's headers insist).
+    add_compile_definitions(_WASI_EMULATED_SIGNAL)
+    link_libraries(wasi-emulated-signal)
     set(MITOKA_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source tree")
     if(NOT EXISTS ${MITOKA_GOOGLETEST_SOURCE}/CMakeLists.txt)
         message(WARNING "No GoogleTest sources in ${MITOKA_GOOGLETEST_SOURCE}: the unit tests are not built")
