@@ -5,10 +5,11 @@ set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR}/wasi)
 
-# The clang whose libc++ for wasm32 is installed; both come in one version.
-# Debian puts the libraries under the triple's name, wasm32-wasi (newer
+# The clang whose libc++ for wasm32 is installed; both come in one version,
+# 14 first, as tools/setup.sh installs it (Debian 12's wasi-libc goes with
+# 14). Debian puts the libraries under the triple's name, wasm32-wasi (newer
 # releases may add wasm32-wasip1 beside it).
-foreach(version IN ITEMS 19 14)
+foreach(version IN ITEMS 14 19)
     file(GLOB libcxx /usr/lib/llvm-${version}/lib/wasm32-wasi*/libc++.a)
     if(libcxx)
         find_program(CMAKE_C_COMPILER NAMES clang-${version} REQUIRED)

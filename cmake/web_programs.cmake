@@ -2,6 +2,12 @@
 # as a module that the page loads, the one HTML file with the module inside,
 # and the engine's unit tests as WebAssembly programs that Node runs. No Qt.
 enable_language(C)
+# Programs are .wasm modules. Set here as well as in cmake/wasi: CMake 3.27
+# and later bring a WASI platform of their own, which wins over ours and
+# gives programs no suffix.
+set(CMAKE_EXECUTABLE_SUFFIX .wasm)
+set(CMAKE_EXECUTABLE_SUFFIX_C .wasm)
+set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
 add_subdirectory(src/core)
 # Without Qt, src/codec builds only its standard C++ part.
 add_subdirectory(src/codec)

@@ -35,11 +35,13 @@ MITOKA_CHECK_PACKAGES=(
 )
 # The web page's engine, compiled to WebAssembly (./package --web, and the
 # tests): clang, wasm-ld, wasi-libc and libc++ for wasm32, in version 14 on
-# Debian 12 and 19 on Debian 13.
+# Debian 12 and 19 on Debian 13. Version 14 comes first: Debian 12 also
+# offers 19 in its updates, but that libc++ expects a newer wasi-libc than
+# Debian 12's and pulls the system interface into the module.
 MITOKA_WEB_PACKAGES=(
-    "clang-19|clang-14" "lld-19|lld-14" "llvm-19|llvm-14" wasi-libc
-    "libc++-19-dev-wasm32|libc++-14-dev-wasm32" "libc++abi-19-dev-wasm32|libc++abi-14-dev-wasm32"
-    "libclang-rt-19-dev-wasm32|libclang-rt-14-dev-wasm32"
+    "clang-14|clang-19" "lld-14|lld-19" "llvm-14|llvm-19" wasi-libc
+    "libc++-14-dev-wasm32|libc++-19-dev-wasm32" "libc++abi-14-dev-wasm32|libc++abi-19-dev-wasm32"
+    "libclang-rt-14-dev-wasm32|libclang-rt-19-dev-wasm32"
 )
 # Packages that cross-build the Windows programs (./package --windows).
 MITOKA_WINDOWS_PACKAGES=(
