@@ -6,6 +6,7 @@
 #include "code_page_932.h"
 #include "envelope_outputs.h"
 #include "input_source.h"
+#include "integer_text.h"
 #include "json_output.h"
 #include "plain_output.h"
 #include "row_stream.h"
@@ -26,19 +27,13 @@ bool holdsPlus(std::string_view bytes)
     return words::holdsAny<words::ByteIs<'+'>>(bytes);
 }
 
-// False for the bytes that cannot start an integer.
-bool mayStartAmount(char c)
-{
-    return isDecimalDigit(c) || c == '-' || c == '+' || c == '$' || c == 'x' || c == 'X';
-}
-
 // False when a row surely is no amount line: its first byte other than a
 // space cannot start an integer. Most notes end here, unread further.
 bool mayBeAmount(std::string_view row)
 {
     for (const char c : row.substr(0, TallyTextCapacity)) {
         if (c != ' ')
-            return mayStartAmount(c);
+            return mayStartInteger(c);
     }
     // Only spaces: the amount text is empty, no amount.
     return false;
@@ -158,7 +153,7 @@ private:
         const std::size_t start = static_cast<std::size_t>(
             std::countr_one(words::marksInPadded<words::ByteIs<' '>>(row)));
         std::optional<AmountLine> line;
-        if (start < std::min(row.size(), TallyTextCapacity) && mayStartAmount(row[start]))
+        if (start < std::min(row.size(), TallyTextCapacity) && mayStartInteger(row[start]))
             line = readAmountLine(row);
         return counted(RowOutcome{rowIndex_++, std::nullopt, line});
     }

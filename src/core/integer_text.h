@@ -22,4 +22,13 @@ struct IntegerReading {
 
 IntegerReading readInteger(std::string_view text);
 
+// Whether a text whose first byte other than a space is `c` can be read as
+// an integer at all: a digit, a sign, or the start of a hexadecimal number
+// ("$", "x", "X"; "0x" starts with a digit). Lets the passes leave most
+// notes unread.
+constexpr bool mayStartInteger(char c)
+{
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '$' || c == 'x' || c == 'X';
+}
+
 } // namespace mitoka

@@ -68,23 +68,6 @@ void appendQuoted(std::string &out, std::string_view bytes)
     appendQuotedEnd(out);
 }
 
-bool startsLikeFormula(std::string_view text)
-{
-    if (text.empty())
-        return false;
-    switch (text.front()) {
-    case '=':
-    case '+':
-    case '-':
-    case '@':
-    case '\t':
-    case '\r':
-        return true;
-    default:
-        return false;
-    }
-}
-
 void appendTextStart(std::string &out, std::string_view bytes)
 {
     if (startsLikeFormula(bytes))

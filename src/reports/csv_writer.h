@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calculation.h"
+#include "formula_guard.h"
 
 #include <cstddef>
 #include <string>
@@ -30,13 +31,9 @@ void appendQuotedPart(std::string &out, std::string_view bytes);
 void appendQuotedEnd(std::string &out);
 void appendQuoted(std::string &out, std::string_view bytes);
 
-// Spreadsheets read a text that starts with one of these as a formula, even
-// inside quotes: "-500 返金" shows #NAME?, "=HYPERLINK(...)" runs. Such a
-// text is written after a "'", which makes the cell plain text (the rule
-// OWASP gives against CSV injection). Only the text field needs it: the
-// numeric fields are numbers by construction.
-bool startsLikeFormula(std::string_view text);
-inline constexpr char FormulaGuard = '\'';
+// The formula guard (formula_guard.h) as the CSV's text fields take it.
+using reports::FormulaGuard;
+using reports::startsLikeFormula;
 // The first bytes of a text field: the guard when they need it, then the
 // bytes themselves, as appendQuotedPart writes them.
 void appendTextStart(std::string &out, std::string_view bytes);

@@ -1,6 +1,7 @@
 #include "tsv_writer.h"
 
 #include "byte_text.h"
+#include "formula_guard.h"
 
 namespace mitoka::reports::tsv {
 namespace {
@@ -21,12 +22,6 @@ void appendPieces(std::string &out, const Pieces &pieces, FaceSet faces)
             appendNumber(out, pieces[i]);
 }
 
-bool startsLikeAFormula(std::string_view text)
-{
-    return !text.empty() &&
-           std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
-}
-
 } // namespace
 
 void appendHeader(std::string &out, FaceSet faces)
@@ -40,20 +35,18 @@ void appendHeader(std::string &out, FaceSet faces)
 
 void appendText(std::string &out, std::string_view text)
 {
-    const std::string_view guard = startsLikeAFormula(text) ? "'" : "";
-    if (text.find_first_of("\t\r\n\"") == std::string_view::npos) {
-        out += guard;
-        out += text;
-        return;
-    }
-    out += '"';
-    out += guard;
+    const bool quoted = text.find_first_of("\t\r\n\"") != std::string_view::npos;
+    if (quoted)
+        out += '"';
+    if (startsLikeFormula(text))
+        out += FormulaGuard;
     for (const char c : text) {
         if (c == '"')
             out += '"';
         out += c;
     }
-    out += '"';
+    if (quoted)
+        out += '"';
 }
 
 void appendRecord(std::string &out, std::size_t rowNumber, std::string_view text,

@@ -3,6 +3,7 @@
 #include <byte_text.h>
 #include <byte_words.h>
 #include <code_page_932.h>
+#include <integer_text.h>
 #include <row_breaks.h>
 
 #include <algorithm>
@@ -43,7 +44,7 @@ bool mayTakePart(std::u16string_view row)
     for (const char16_t c : head.substr(0, TallyTextCapacity)) {
         if (c == u' ')
             continue;
-        return (c >= u'0' && c <= u'9') || c == u'-' || c == u'$' || c == u'x' || c == u'X';
+        return c < 0x80 && mayStartInteger(static_cast<char>(c));
     }
     return false;
 }
