@@ -165,11 +165,15 @@ std::string helpText()
         if (row.help.empty())
             continue;
         std::string names = "  ";
-        if (!row.shortName.empty())
-            names += std::string(row.shortName) + ", ";
+        if (!row.shortName.empty()) {
+            names += row.shortName;
+            names += ", ";
+        }
         names += row.name;
-        if (!row.value.empty())
-            names += " " + std::string(row.value);
+        if (!row.value.empty()) {
+            names += ' ';
+            names += row.value;
+        }
         names += "  ";
         std::string help(row.help);
         if (const auto faces = help.find("{faces}"); faces != std::string::npos)

@@ -36,6 +36,9 @@ constexpr FaceSet makeDigitFaceSet()
     return faces;
 }
 constexpr FaceSet DigitFaceSet = makeDigitFaceSet();
+// The default faces take this path: a face added to the table that pays by
+// default has to be added here too, or its pieces would go uncounted.
+static_assert(DigitFaceSet == DefaultFaces, "the default faces are the digit faces");
 
 // Below 10000 such a breakdown takes each decimal digit on its own: the
 // thousands give the 5000 and 1000 pieces, the hundreds 500 and 100, and so

@@ -119,6 +119,20 @@ TEST(CodePoints, EncodeToTheirCodeOrToAQuestionMark)
     }
 }
 
+// The calculator reads the amount of a UTF-8 row without converting it when
+// no "+" is near its start: it relies on every character beyond ASCII
+// starting its code with a byte from 80 up, or being written as "?".
+TEST(CodePoints, BeyondAsciiNeverStartWithAnAsciiByte)
+{
+    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
+        const cp932::Code code = cp932::encodeCharacter(c);
+        if (code.length > 0) {
+            ASSERT_GE(static_cast<unsigned char>(code.bytes[0]), 0x80)
+                << std::hex << std::uint32_t(c);
+        }
+    }
+}
+
 struct WindowsCode {
     char32_t codePoint;
     std::uint16_t code; // 0: none, written as "?"
@@ -127,19 +141,6 @@ struct WindowsCode {
 // Characters with several codes take the one WideCharToMultiByte writes:
 // JIS X 0208 before NEC's row 13, before the IBM extensions, before NEC's
 // selection of them. Characters without a code stay without one.
-// The calculator reads the amount of a UTF-8 row without converting it when
-// no "+" is near its start: it relies on every character beyond ASCII
-// starting its code with a byte from 80 up, or being written as "?".
-TEST(CodePoints, BeyondAsciiNeverStartWithAnAsciiByte)
-{
-    for (char32_t c = 0x80; c <= 0x10FFFF; ++c) {
-        const cp932::Code code = cp932::encodeCharacter(c);
-        if (code.length > 0)
-            ASSERT_GE(static_cast<unsigned char>(code.bytes[0]), 0x80)
-                << std::hex << std::uint32_t(c);
-    }
-}
-
 TEST(CodePoints, TakeTheCodeWindowsWrites)
 {
     const WindowsCode cases[] = {{U'≒', 0x81E0},
