@@ -27,17 +27,27 @@ xvfb_window_start() {
     # A display number that no X server uses, also not one that only listens
     # in the abstract socket namespace (a server of another file system
     # namespace, whose lock file is not seen here): clients would reach it.
-    local number=10
-    while [ -e "/tmp/.X$number-lock" ] || grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; do
-        number=$((number + 1))
-    done
-    # Xvfb writes the number to fd 3 once it accepts clients.
-    Xvfb ":$number" -displayfd 3 -screen 0 "$xvfb_screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    local tenth
-    for tenth in $(seq 200); do
+    # Two scripts started together can pick the same number; the one whose
+    # server finds it taken moves on to the next.
+    local number=10 attempt tenth
+    for attempt in $(seq 20); do
+        while [ -e "/tmp/.X$number-lock" ] || grep -q "@/tmp/.X11-unix/X$number\$" /proc/net/unix 2>/dev/null; do
+            number=$((number + 1))
+        done
+        # Xvfb writes the number to fd 3 once it accepts clients.
+        : >"$work/display"
+        Xvfb ":$number" -displayfd 3 -screen 0 "$xvfb_screen" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+        xvfb_pid=$!
+        for tenth in $(seq 200); do
+            [ -s "$work/display" ] && break
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            sleep 0.1
+        done
         [ -s "$work/display" ] && break
-        sleep 0.1
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=
+        number=$((number + 1))
     done
     if [ ! -s "$work/display" ]; then
         echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2
