@@ -1,15 +1,15 @@
 #include "Unit2.h"
 
 #include "application.h"
-#include "calculation_commands.h"
 #include "column_clipboard.h"
-#include "contact_address.h"
+#include "form_handlers.h"
 #include "form_loader.h"
 #include "hints.h"
 #include "memo.h"
 #include "memo_rows.h"
 #include "panel.h"
 #include "screen_centring.h"
+#include "tally_state.h"
 
 #include <byte_text.h>
 
@@ -36,27 +36,9 @@ template <typename Widget> Widget *control(QWidget &form, const char *name)
     return widget;
 }
 
-using Handler = void (TForm2::*)(QObject *);
-
-struct HandlerName {
-    const char *name;
-    Handler handler;
-};
-
-constexpr HandlerName Handlers[] = {
-    {"B_B_ClsClick", &TForm2::B_B_ClsClick},     {"B_B_waClick", &TForm2::B_B_waClick},
-    {"B_B_endClick", &TForm2::B_B_endClick},     {"B_B_calcClick", &TForm2::B_B_calcClick},
-    {"Button1Click", &TForm2::Button1Click},     {"Button2Click", &TForm2::Button2Click},
-    {"Panel2DblClick", &TForm2::Panel2DblClick},
-};
-
-Handler handlerNamed(const QString &name)
+auto handlerNamed(const QVariant &name)
 {
-    for (const HandlerName &entry : Handlers) {
-        if (name == QLatin1String(entry.name))
-            return entry.handler;
-    }
-    throw std::runtime_error("the window layout names an unknown handler " + name.toStdString());
+    return mitoka::frontend::handlerNamed<TForm2>(name.toString().toStdString());
 }
 
 } // namespace
@@ -98,7 +80,7 @@ void TForm2::applyWindowSettings(const QWidget &form)
     setWindowTitle(form.windowTitle());
     setAccessibleName(form.accessibleName());
     setAccessibleDescription(form.accessibleDescription());
-    setWindowIconText(mitoka::ApplicationTitle);
+    setWindowIconText(QString::fromUtf8(mitoka::ApplicationTitle));
     setFont(form.font());
 
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -124,7 +106,7 @@ void TForm2::bindHandlers()
             auto *button = qobject_cast<QAbstractButton *>(widget);
             if (!button)
                 throw std::runtime_error("OnClick on a control that cannot be clicked");
-            const Handler handler = handlerNamed(name.toString());
+            const auto handler = handlerNamed(name);
             connect(button, &QAbstractButton::clicked, this,
                     [this, handler, button] { (this->*handler)(button); });
         }
@@ -132,7 +114,7 @@ void TForm2::bindHandlers()
             auto *panel = qobject_cast<mitoka::Panel *>(widget);
             if (!panel)
                 throw std::runtime_error("OnDblClick on a control that is not a panel");
-            const Handler handler = handlerNamed(name.toString());
+            const auto handler = handlerNamed(name);
             connect(panel, &mitoka::Panel::doubleClicked, this,
                     [this, handler, panel] { (this->*handler)(panel); });
         }
@@ -183,21 +165,14 @@ void TForm2::ShowTally()
 
 void TForm2::ShowGrandTotal()
 {
-    calculation::GrandTotal = mitoka::grandTotal(calculation::Tally);
-    ResultEdit(*this).rows().replaceRow(mitoka::TotalRow,
-                                        mitoka::decimalText(calculation::GrandTotal));
+    ResultEdit(*this).rows().replaceRow(mitoka::TotalRow, calculation::UpdateGrandTotal());
 }
 
 void TForm2::JoinSums()
 {
-    mitoka::MemoRows rows(*memo_b);
-    joinAsOneUndoStep(rows);
-}
-
-void TForm2::joinAsOneUndoStep(mitoka::MemoRows &rows)
-{
     // The row access writes all the pass's replacements as one edit, which
     // is one undo step.
+    mitoka::MemoRows rows(*memo_b);
     mitoka::joinSums(rows);
     rows.commit();
 }
@@ -205,11 +180,13 @@ void TForm2::joinAsOneUndoStep(mitoka::MemoRows &rows)
 void TForm2::B_B_calcClick(QObject *)
 {
     // One row access for both passes: it keeps its row count and texts up
-    // to date through the join pass's replacements.
-    mitoka::MemoRows rows(*memo_b);
-    joinAsOneUndoStep(rows);
-    calculation::ResetTally();
-    mitoka::tallyRows(calculation::Tally, rows);
+    // to date through the join pass's replacements, and writes them as one
+    // edit, one undo step.
+    {
+        mitoka::MemoRows rows(*memo_b);
+        calculation::CalculateRows(rows);
+        rows.commit();
+    }
     {
         const ResultEdit edit(*this);
         ShowTally();
@@ -260,7 +237,7 @@ void TForm2::Panel2DblClick(QObject *)
 {
     // No parent: the box is centred on the screen, and as an application
     // modal box it keeps every window of the program from input.
-    QMessageBox box(QMessageBox::NoIcon, mitoka::ApplicationTitle,
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(mitoka::ApplicationTitle),
                     QString::fromUtf8(mitoka::ContactAddress), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);

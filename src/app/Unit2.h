@@ -64,7 +64,6 @@ private:
     // so that they all reach the column as one edit.
     class ResultEdit;
 
-    void joinAsOneUndoStep(mitoka::MemoRows &rows);
     void bindHandlers();
     void applyWindowSettings(const QWidget &form);
 

@@ -73,10 +73,10 @@ int runShowingStartupErrors(const std::function<int()> &run)
 
 void showErrorMessage(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, ApplicationTitle, message, QMessageBox::Ok,
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle), message, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    box.setWindowIconText(ApplicationTitle);
+    box.setWindowIconText(QString::fromUtf8(ApplicationTitle));
     box.exec();
 }
 

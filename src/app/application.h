@@ -1,6 +1,9 @@
-// The application object: the program's title and the last line of defence
-// for errors that escape a command.
+// The application object: the last line of defence for errors that escape a
+// command. The application title (application_identity.h) is the icon text
+// that taskbars show and the caption of every message box.
 #pragma once
+
+#include "application_identity.h"
 
 #include <QApplication>
 #include <QString>
@@ -8,10 +11,6 @@
 #include <functional>
 
 namespace mitoka {
-
-// The application title: the icon text that taskbars show and the caption of
-// every message box. It is not the window's caption.
-inline const QString ApplicationTitle = QStringLiteral("ヌエラ");
 
 // The window class desktops match windows with; the desktop entry's
 // StartupWMClass names the same.

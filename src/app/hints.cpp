@@ -1,5 +1,7 @@
 #include "hints.h"
 
+#include <hint_rule.h>
+
 #include <QCursor>
 #include <QEvent>
 #include <QToolTip>
@@ -9,40 +11,40 @@
 namespace mitoka {
 namespace {
 
-bool showsHints(const QWidget *widget)
-{
-    const QVariant own = widget->property("ShowHint");
-    const bool fromParent = !own.isValid() || widget->property("ParentShowHint").toBool();
-    if (fromParent && widget->parentWidget())
-        return showsHints(widget->parentWidget());
-    return own.toBool();
-}
-
-QString ownHint(const QWidget *widget)
-{
-    return widget->property("Hint").toString();
-}
+// The widgets as the hint rule sees them: the settings are the widgets'
+// dynamic properties "ShowHint", "ParentShowHint" and "Hint".
+struct WidgetTree {
+    using Node = const QWidget *;
+    using Text = QString;
+    static Node parent(Node widget) { return widget->parentWidget(); }
+    static bool none(Node widget) { return widget == nullptr; }
+    static std::optional<bool> showHint(Node widget)
+    {
+        const QVariant own = widget->property("ShowHint");
+        return own.isValid() ? std::optional<bool>(own.toBool()) : std::nullopt;
+    }
+    static bool parentShowHint(Node widget) { return widget->property("ParentShowHint").toBool(); }
+    static std::optional<Text> hint(Node widget)
+    {
+        QString text = widget->property("Hint").toString();
+        return text.isEmpty() ? std::nullopt : std::optional<Text>(std::move(text));
+    }
+};
 
 } // namespace
 
 Hint hintFor(const QWidget *widget)
 {
-    const QWidget *owner = widget;
-    while (owner && !showsHints(owner))
-        owner = owner->parentWidget();
-    if (!owner)
+    const auto found = frontend::hintFor(WidgetTree{}, widget);
+    if (!found)
         return {};
-    for (const QWidget *holder = owner; holder; holder = holder->parentWidget()) {
-        if (const QString text = ownHint(holder); !text.isEmpty())
-            return {const_cast<QWidget *>(owner), text};
-    }
-    return {};
+    return {const_cast<QWidget *>(found->owner), found->text};
 }
 
 HintController::HintController(QWidget *window) : QObject(window)
 {
     m_delay.setSingleShot(true);
-    m_delay.setInterval(ShowDelayMs);
+    m_delay.setInterval(frontend::HintShowDelayMs);
     // A coarse timer may fire up to 5 % early; the hint never shows before
     // the pointer has rested for the whole delay.
     m_delay.setTimerType(Qt::PreciseTimer);
@@ -94,7 +96,7 @@ bool HintController::eventFilter(QObject *watched, QEvent *event)
 void HintController::showPending()
 {
     if (m_owner)
-        QToolTip::showText(QCursor::pos(), m_text, m_owner, QRect(), HideDelayMs);
+        QToolTip::showText(QCursor::pos(), m_text, m_owner, QRect(), frontend::HintHideDelayMs);
 }
 
 void HintController::cancel()

@@ -27,9 +27,6 @@ Hint hintFor(const QWidget *widget);
 // Shows hints for a window and all its controls.
 class HintController : public QObject {
 public:
-    static constexpr int ShowDelayMs = 500;
-    static constexpr int HideDelayMs = 2500;
-
     // Watches `window` and every widget inside it at this time.
     explicit HintController(QWidget *window);
 

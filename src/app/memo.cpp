@@ -2,7 +2,7 @@
 
 #include "memo_rows.h"
 
-#include <row_breaks.h>
+#include <pasted_rows.h>
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
@@ -126,23 +126,15 @@ void Memo::keyPressEvent(QKeyEvent *event)
 
 void Memo::insertFromMimeData(const QMimeData *source)
 {
-    // Pasted text is split into rows by the same rule the calculator reads
-    // a file by (CR LF, LF, a lone CR and the soft breaks U+2028 and U+2029
-    // each end a row), then joined with ordinary line breaks, as Shift+Enter
-    // does for a soft break.
+    // Every row break of pasted text (CR LF, LF, a lone CR and the soft
+    // breaks U+2028 and U+2029) becomes an ordinary line break, as
+    // Shift+Enter does for a soft break.
     if (source && source->hasText() && !isReadOnly()) {
         const QString pasted = source->text();
-        const std::u16string_view whole(reinterpret_cast<const char16_t *>(pasted.utf16()),
-                                        std::size_t(pasted.size()));
-        QStringList rows;
-        for (const std::u16string_view row : splitRows(whole))
-            rows.append(
-                QString(reinterpret_cast<const QChar *>(row.data()), qsizetype(row.size())));
-        QString text = rows.join(QLatin1Char('\n'));
-        // One empty last row after a final break is not a row, but the break is kept.
-        if (!pasted.isEmpty() && isRowBreak(pasted.back().unicode()))
-            text.append(QLatin1Char('\n'));
-        insertPlainText(text);
+        const std::u16string text = frontend::withRowBreaks(
+            {reinterpret_cast<const char16_t *>(pasted.utf16()), std::size_t(pasted.size())},
+            u"\n");
+        insertPlainText(QString::fromUtf16(text.data(), qsizetype(text.size())));
         ensureCursorVisible();
         return;
     }

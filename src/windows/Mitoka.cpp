@@ -31,7 +31,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         Form2 = nullptr;
     } catch (const std::exception &error) {
         MessageBoxW(nullptr, mitoka::windows::fromUtf8(error.what()).c_str(),
-                    mitoka::windows::ApplicationTitle, MB_OK | MB_ICONSTOP);
+                    mitoka::windows::applicationTitle(), MB_OK | MB_ICONSTOP);
         return 1;
     }
     DestroyWindow(application);

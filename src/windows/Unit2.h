@@ -1,23 +1,22 @@
-// The main window in plain Win32: its controls, created from the layout
-// table that is generated from the form file of the Qt window, the
-// operations that write its columns, and the handlers of its commands.
+// The main window in plain Win32: its controls, as the layout names them,
+// the operations that write its columns, and the handlers of its commands.
+// The window itself (controls, fonts, hints, keys) is a FormWindow built
+// from the layout table.
 #pragma once
+
+#include "form_window.h"
 
 #include <calculation.h>
 
 #include <windows.h>
 
-#include <array>
 #include <string_view>
 
-class TForm2 {
+class TForm2 : private mitoka::windows::FormCommands {
 public:
     // Creates the window, hidden, owned by `owner` (the application window,
     // which stands for the program on the taskbar).
     TForm2(HINSTANCE instance, HWND owner);
-    ~TForm2();
-    TForm2(const TForm2 &) = delete;
-    TForm2 &operator=(const TForm2 &) = delete;
 
     HWND Handle = nullptr;
 
@@ -55,8 +54,6 @@ public:
     // The join pass over the entry memo, one undo step.
     void JoinSums();
 
-    static constexpr std::size_t ControlCount = 14;
-
     // Centres the window on the screen, shows it and gives the entry memo
     // the focus.
     void show();
@@ -65,26 +62,9 @@ public:
     bool handleDialogKey(MSG &message);
 
 private:
-    static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    void createControls(HINSTANCE instance);
-    void addHints(HINSTANCE instance);
-    void applyLayout(UINT dpi);
-    void runHandler(int index, bool doubleClick);
-    void drawPanel(const DRAWITEMSTRUCT &item);
-    int indexOf(HWND control) const;
-    // Narrows the result column's font until its rows and the rows of
-    // `coming` fit, or gives it back its own font when they fit that.
-    void fitResultColumn(std::wstring_view coming);
+    void runCommand(std::string_view handler, HWND sender) override;
 
-    std::array<HWND, ControlCount> m_controls{};
-    std::array<HFONT, ControlCount> m_fonts{};
-    std::array<HFONT, ControlCount> m_narrowedFonts{};
-    std::array<HICON, 2> m_icons{}; // large and small, at the window's resolution
-    HWND m_tooltip = nullptr;
-    HWND m_lastFocus = nullptr;
-    UINT m_dpi = 96;
+    mitoka::windows::FormWindow m_window;
 };
 
 // The program's one main window.

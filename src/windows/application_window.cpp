@@ -1,6 +1,11 @@
 #include "application_window.h"
 
+#include "code_page.h"
 #include "dpi.h"
+
+#include <application_identity.h>
+
+#include <string>
 
 namespace mitoka::windows {
 namespace {
@@ -32,6 +37,12 @@ LRESULT CALLBACK applicationProcedure(HWND window, UINT message, WPARAM wParam, 
 
 } // namespace
 
+const wchar_t *applicationTitle()
+{
+    static const std::wstring title = fromUtf8(ApplicationTitle);
+    return title.c_str();
+}
+
 HICON programIcon(HINSTANCE instance, bool small)
 {
     const int size = GetSystemMetrics(small ? SM_CXSMICON : SM_CXICON);
@@ -58,7 +69,7 @@ HWND createApplicationWindow(HINSTANCE instance)
     RegisterClassExW(&windowClass);
     // In the middle of the screen, without size: nothing of it is seen but
     // its taskbar button.
-    return CreateWindowExW(0, ApplicationClass, ApplicationTitle,
+    return CreateWindowExW(0, ApplicationClass, applicationTitle(),
                            WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX,
                            GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 0,
                            0, nullptr, nullptr, instance, nullptr);

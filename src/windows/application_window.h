@@ -7,9 +7,9 @@
 
 namespace mitoka::windows {
 
-// The application title: the taskbar button's text and the caption of the
-// program's message boxes.
-inline constexpr wchar_t ApplicationTitle[] = L"ヌエラ";
+// The application title (application_identity.h): the taskbar button's text
+// and the caption of the program's message boxes.
+const wchar_t *applicationTitle();
 
 // The program icon (resource MAINICON), large or small, at the system's
 // sizes: shared, the system frees it.

@@ -34,7 +34,7 @@ void EscapingErrorTest::errorIsShownAndTheWindowGoesOn()
             throw 42;
         });
 
-    QCOMPARE(mitoka::ApplicationTitle, QStringLiteral("ヌエラ"));
+    QCOMPARE(QString::fromUtf8(mitoka::ApplicationTitle), QStringLiteral("ヌエラ"));
     QVERIFY(fixture::showsErrorBox([&] { w.click(w->B_B_wa); }, message));
     QObject::disconnect(failing);
 

@@ -3,6 +3,8 @@
 
 #include "hints.h"
 
+#include <hint_rule.h>
+
 #include <QElapsedTimer>
 #include <QStackedWidget>
 #include <QToolTip>
@@ -75,14 +77,14 @@ void HintsTest::hintShowsAfterTheDelayAndGoesAgain()
     resting.start();
     QTest::mouseMove(w->B_B_calc, QPoint(10, 10));
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
-    QVERIFY2(resting.elapsed() >= mitoka::HintController::ShowDelayMs,
+    QVERIFY2(resting.elapsed() >= mitoka::frontend::HintShowDelayMs,
              qPrintable(QString::number(resting.elapsed())));
     QCOMPARE(QToolTip::text(), QStringLiteral("金種ごとの計算をします"));
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 5000);
 
     // Over a control without a hint nothing shows.
     QTest::mouseMove(w->Button1, QPoint(10, 10));
-    QTest::qWait(mitoka::HintController::ShowDelayMs * 2);
+    QTest::qWait(mitoka::frontend::HintShowDelayMs * 2);
     QVERIFY(!QToolTip::isVisible());
 }
 
@@ -106,7 +108,7 @@ void HintsTest::clickOrKeyHidesTheHint()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 1000);
     // It does not come back while the pointer stays on the button.
-    QTest::qWait(mitoka::HintController::ShowDelayMs * 2);
+    QTest::qWait(mitoka::frontend::HintShowDelayMs * 2);
     QVERIFY(!QToolTip::isVisible());
 }
 

@@ -2,8 +2,8 @@
 // the maker panel.
 #include "window_fixture.h"
 
-#include "calculation_commands.h"
-#include "contact_address.h"
+#include "application_identity.h"
+#include "tally_state.h"
 
 #include <QImage>
 #include <QScreen>

@@ -117,7 +117,7 @@ inline bool showsErrorBox(const std::function<void()> &open, const QString &mess
     return withModalBox(
         open,
         [&](QMessageBox *box) {
-            QCOMPARE(box->windowTitle(), mitoka::ApplicationTitle);
+            QCOMPARE(box->windowTitle(), QString::fromUtf8(mitoka::ApplicationTitle));
             QCOMPARE(box->text(), message);
             QCOMPARE(box->icon(), QMessageBox::Critical);
             QCOMPARE(box->buttons().size(), 1);
