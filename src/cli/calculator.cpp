@@ -214,13 +214,13 @@ std::unique_ptr<OutputMode> makeOutputMode(const Options &options, OutputStream 
     case OutputFormat::Join:
         return std::make_unique<JoinOutput>(out);
     case OutputFormat::Csv:
-        return std::make_unique<CsvOutput>(out, options.encoding, options.faces);
+        return std::make_unique<CsvOutput>(out, options.faces);
     case OutputFormat::Sheet:
         return std::make_unique<SheetOutput>(out, options.encoding);
     case OutputFormat::Table:
         break;
     }
-    return std::make_unique<TableOutput>(out, options.encoding);
+    return std::make_unique<TableOutput>(out);
 }
 
 Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
