@@ -4,14 +4,10 @@
 #include "byte_words.h"
 #include "checked_tally.h"
 #include "code_page_932.h"
-#include "envelope_outputs.h"
 #include "input_source.h"
 #include "integer_text.h"
-#include "json_output.h"
-#include "plain_output.h"
 #include "row_stream.h"
 #include "same_file.h"
-#include "table_output.h"
 
 #include <algorithm>
 #include <bit>
@@ -204,25 +200,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<OutputMode> makeOutputMode(const Options &options, OutputStream &out)
-{
-    switch (options.format) {
-    case OutputFormat::Json:
-        return std::make_unique<JsonOutput>(out, options.encoding);
-    case OutputFormat::Column:
-        return std::make_unique<ColumnOutput>(out);
-    case OutputFormat::Join:
-        return std::make_unique<JoinOutput>(out);
-    case OutputFormat::Csv:
-        return std::make_unique<CsvOutput>(out, options.encoding, options.faces);
-    case OutputFormat::Sheet:
-        return std::make_unique<SheetOutput>(out, options.encoding);
-    case OutputFormat::Table:
-        break;
-    }
-    return std::make_unique<TableOutput>(out, options.encoding);
-}
-
 Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
                       const OutputStream &out, FaceSet faces)
 {
@@ -250,7 +227,7 @@ Outcome runCalculator(const Options &options, OutputStream &out)
     if (source.file() && out.file() && isOutputFile(source.file(), out.file()))
         return {ExitFailure, source.displayName() + ": input file is output file"};
 
-    const std::unique_ptr<OutputMode> mode = makeOutputMode(options, out);
+    const std::unique_ptr<OutputMode> mode = options.makeOutputMode(out, options);
     const Outcome outcome = calculateRows(source, options.encoding, *mode, out, options.faces);
     if (outcome.exitCode != ExitSuccess) {
         // Nothing after the fault reaches the output.

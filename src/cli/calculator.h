@@ -22,9 +22,6 @@ struct Outcome {
     std::string error;
 };
 
-// The output mode for the chosen format.
-std::unique_ptr<OutputMode> makeOutputMode(const Options &options, OutputStream &out);
-
 // Both passes over the rows of `source`, handed to `mode` as they come,
 // paying with `faces`. Stops early once `out`, where the mode writes, has
 // failed.

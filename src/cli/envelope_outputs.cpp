@@ -3,7 +3,6 @@
 #include "code_page_932.h"
 #include "csv_writer.h"
 #include "envelope_records.h"
-#include "utf8.h"
 
 #include <algorithm>
 
@@ -26,21 +25,6 @@ std::size_t sheetTextBytes(Encoding encoding)
     return (SheetTextCharacters + 1) * (encoding == Encoding::Utf8 ? 4 : 2);
 }
 
-// The UTF-8 text of code page 932 bytes, up to a character cut off at the
-// end.
-std::string utf8FromCp932(std::string_view bytes)
-{
-    std::string text;
-    while (!bytes.empty()) {
-        const cp932::Character character = cp932::decodeCharacter(bytes);
-        if (character.length == 0)
-            break;
-        utf8::append(text, character.codePoint);
-        bytes.remove_prefix(character.length);
-    }
-    return text;
-}
-
 } // namespace
 
 void CsvOutput::writeHeader()
@@ -48,11 +32,10 @@ void CsvOutput::writeHeader()
     if (headerWritten_)
         return;
     headerWritten_ = true;
-    if (encoding_ == Encoding::Utf8)
-        out_.append(csv::Utf8ByteOrderMark);
+    out_.appendByteOrderMark();
     record_.clear();
     csv::appendHeader(record_, faces_);
-    out_.append(record_);
+    out_.appendText(record_);
 }
 
 void CsvOutput::start(std::string_view)
@@ -112,10 +95,8 @@ void CsvOutput::finish(const Tally &tally)
 {
     writeHeader();
     record_.clear();
-    csv::appendTotals(record_,
-                      encoding_ == Encoding::Utf8 ? csv::TotalLabelUtf8 : csv::TotalLabelCp932,
-                      tally, envelopes_);
-    out_.append(record_);
+    csv::appendTotals(record_, csv::TotalLabelUtf8, tally, envelopes_);
+    out_.appendText(record_);
 }
 
 void SheetOutput::beginRow(const RowOutcome &row)
@@ -149,23 +130,18 @@ void SheetOutput::endRow(std::string_view)
 {
     if (!counted_)
         return;
-    const std::string utf8Text = encoding_ == Encoding::Utf8 ? text_ : utf8FromCp932(text_);
-    sheet_.addRow(rowNumber_, utf8Text, counted_->amount, counted_->multiplier);
+    if (encoding_ == Encoding::Utf8)
+        sheet_.addRow(rowNumber_, text_, counted_->amount, counted_->multiplier);
+    else
+        sheet_.addRow(rowNumber_, cp932::decodeToUtf8(text_), counted_->amount,
+                      counted_->multiplier);
     counted_.reset();
 }
 
 void SheetOutput::finish(const Tally &tally)
 {
-    const bool utf8 = encoding_ == Encoding::Utf8;
-    std::string encoded;
-    sheet_.write(tally, utf8 ? "utf-8" : "Shift_JIS", [&](std::string_view part) {
-        if (utf8) {
-            out_.append(part);
-        } else {
-            cp932::encodeUtf8Prefix(part, std::string::npos, encoded);
-            out_.append(encoded);
-        }
-    });
+    sheet_.write(tally, charsetName(out_.encoding()),
+                 [&](std::string_view part) { out_.appendText(part); });
 }
 
 } // namespace mitoka::cli

@@ -18,8 +18,7 @@ namespace mitoka::cli {
 // memory does not grow with the input or with a row's length.
 class CsvOutput final : public OutputMode {
 public:
-    CsvOutput(OutputStream &out, Encoding encoding, FaceSet faces = DefaultFaces)
-        : out_(out), encoding_(encoding), faces_(faces)
+    explicit CsvOutput(OutputStream &out, FaceSet faces = DefaultFaces) : out_(out), faces_(faces)
     {
     }
     void start(std::string_view prefix) override;
@@ -34,7 +33,6 @@ private:
     void appendText(std::string_view piece);
 
     OutputStream &out_;
-    Encoding encoding_;
     FaceSet faces_;
     bool headerWritten_ = false;
     std::optional<AmountLine> counted_; // the row being written, when it counts
@@ -44,7 +42,8 @@ private:
 };
 
 // The printable sheet. Keeps what the page shows of each counted row: its
-// number, amount and multiplier, and the start of its text.
+// number, amount and multiplier, and the start of its text, read in the
+// input's `encoding`.
 class SheetOutput final : public OutputMode {
 public:
     SheetOutput(OutputStream &out, Encoding encoding) : out_(out), encoding_(encoding) {}

@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
         break;
     }
 
-    OutputStream out;
+    OutputStream out(stdout, commandLine.options.encoding);
     const Outcome outcome = runCalculator(commandLine.options, out);
     if (outcome.exitCode != ExitSuccess)
         printError(outcome.error);

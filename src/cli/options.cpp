@@ -1,7 +1,11 @@
 #include "options.h"
 
 #include "byte_text.h"
+#include "envelope_outputs.h"
+#include "json_output.h"
 #include "mitoka_version.h"
+#include "plain_output.h"
+#include "table_output.h"
 
 #include <algorithm>
 #include <array>
@@ -16,20 +20,27 @@ CommandLine failure(std::string message)
     return {CommandLine::Action::Fail, {}, std::move(message)};
 }
 
+// An output mode made with the settings it takes from the options.
+template <typename Mode, auto... Settings>
+std::unique_ptr<OutputMode> makeMode(OutputStream &out, const Options &options)
+{
+    return std::make_unique<Mode>(out, (options.*Settings)...);
+}
+
 // What an option does.
 enum class Effect { Help, Version, Encoding, With2000, Without, Mode };
 
 // One option: how it is written, what --help says of it (one paragraph,
 // wrapped when printed; "{faces}" stands for the faces --without takes) and
-// what it does. An option with a value takes it as --name=value or as the
-// next argument.
+// what it does; an output mode's option also makes the mode. An option with
+// a value takes it as --name=value or as the next argument.
 struct OptionRow {
     std::string_view shortName; // "-h", or empty
     std::string_view name;      // "--help"
     std::string_view value;     // "<name>" for an option with a value
     std::string_view help;
     Effect effect;
-    OutputFormat format = OutputFormat::Table; // the output mode's
+    OutputModeFactory makeOutputMode = nullptr; // for Effect::Mode
 };
 
 // In the order of --help. Of the output modes at most one may be given.
@@ -45,22 +56,22 @@ constexpr std::array<OptionRow, 11> OptionTable = {{
      "fewest pieces of the faces in use.",
      Effect::Without},
     {"", "--json", "", "Print one JSON object: rows, faces, counts, column and total.",
-     Effect::Mode, OutputFormat::Json},
+     Effect::Mode, makeMode<JsonOutput, &Options::encoding>},
     {"", "--column", "",
      "Print the result column as its Copy button gives it, rows joined by CR LF.", Effect::Mode,
-     OutputFormat::Column},
+     makeMode<ColumnOutput>},
     {"", "--join", "",
      "Only join the two-term sums (\"?+?\") and print the input with the joined rows "
      "replaced, every other byte as it was.",
-     Effect::Mode, OutputFormat::Join},
+     Effect::Mode, makeMode<JoinOutput>},
     {"", "--csv", "",
      "Print the envelope table as CSV: for every amount line its row, text, amount, times "
      "(envelopes) and the pieces of one envelope in each face in use, then the totals.",
-     Effect::Mode, OutputFormat::Csv},
+     Effect::Mode, makeMode<CsvOutput, &Options::faces>},
     {"", "--sheet", "",
      "Print a sheet for A4 paper, one HTML page: the notes and coins to fetch from the bank, "
      "and the pieces of every envelope.",
-     Effect::Mode, OutputFormat::Sheet},
+     Effect::Mode, makeMode<SheetOutput, &Options::encoding>},
 }};
 
 // The row of an argument, and the value written into it after "=".
@@ -188,6 +199,11 @@ std::string helpText()
 
 } // namespace
 
+std::unique_ptr<OutputMode> makeTableOutput(OutputStream &out, const Options &options)
+{
+    return makeMode<TableOutput>(out, options);
+}
+
 CommandLine parseCommandLine(const std::vector<std::string> &arguments)
 {
     Options options;
@@ -245,7 +261,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
                 return failure("Choose one output mode: " + std::string(*chosenMode) + " and " +
                                std::string(option.name) + " cannot be used together.");
             chosenMode = option.name;
-            options.format = option.format;
+            options.makeOutputMode = option.makeOutputMode;
             break;
         }
     }

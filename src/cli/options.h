@@ -4,16 +4,26 @@
 #include "denominations.h"
 #include "text_encoding.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace mitoka::cli {
 
-enum class OutputFormat { Table, Json, Column, Join, Csv, Sheet };
+class OutputMode;
+class OutputStream;
+struct Options;
+
+// Makes the output mode of a run, which writes to `out`.
+using OutputModeFactory = std::unique_ptr<OutputMode> (*)(OutputStream &out,
+                                                          const Options &options);
+// The readable table: the output mode when no option names another.
+std::unique_ptr<OutputMode> makeTableOutput(OutputStream &out, const Options &options);
 
 struct Options {
     Encoding encoding = Encoding::Utf8;
-    OutputFormat format = OutputFormat::Table;
+    // The output mode's factory, from the option that names the mode.
+    OutputModeFactory makeOutputMode = makeTableOutput;
     // The faces that pay: --with-2000 adds the 2000 note, --without leaves
     // faces out.
     FaceSet faces = DefaultFaces;

@@ -1,5 +1,8 @@
 #include "output_stream.h"
 
+#include "code_page_932.h"
+#include "utf8.h"
+
 #include <algorithm>
 #include <cerrno>
 
@@ -10,13 +13,29 @@
 
 namespace mitoka::cli {
 
-OutputStream::OutputStream(std::FILE *file)
-    : file_(file), data_(std::make_unique<char[]>(FlushSize + ShortPiece))
+OutputStream::OutputStream(std::FILE *file, Encoding encoding)
+    : file_(file), encoding_(encoding), data_(std::make_unique<char[]>(FlushSize + ShortPiece))
 {
 #ifdef _WIN32
     if (file_)
         _setmode(_fileno(file_), _O_BINARY);
 #endif
+}
+
+void OutputStream::appendText(std::string_view utf8)
+{
+    if (encoding_ == Encoding::Utf8) {
+        append(utf8);
+        return;
+    }
+    cp932::encodeUtf8Prefix(utf8, std::string::npos, encoded_);
+    append(encoded_);
+}
+
+void OutputStream::appendByteOrderMark()
+{
+    if (encoding_ == Encoding::Utf8)
+        append(utf8::ByteOrderMark);
 }
 
 void OutputStream::appendLong(std::string_view bytes)

@@ -1,8 +1,11 @@
 // Standard output, written as the calculation goes, through a buffer of a
-// fixed size.
+// fixed size. The one place where output is encoded: an output mode hands it
+// either bytes of the input (and ASCII), which go out as they are, or text
+// of its own in UTF-8, which it writes in the run's encoding.
 #pragma once
 
 #include "byte_words.h"
+#include "text_encoding.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,11 +20,24 @@ namespace mitoka::cli {
 
 class OutputStream {
 public:
-    // Writes to `file`; a null file takes everything and writes nothing.
-    explicit OutputStream(std::FILE *file = stdout);
+    // Writes to `file` in `encoding`; a null file takes everything and
+    // writes nothing.
+    explicit OutputStream(std::FILE *file = stdout, Encoding encoding = Encoding::Utf8);
 
-    // Most pieces are a few bytes (a row, a quote): they are copied inline,
-    // with no library call, straight into the buffer.
+    // The encoding of the run: the input's, which the output keeps.
+    Encoding encoding() const { return encoding_; }
+
+    // Text of an output mode's own, valid UTF-8, in the run's encoding (a
+    // character that code page 932 lacks as "?"). For the words and labels
+    // around the rows, not for every row: rows are copied as they are read.
+    void appendText(std::string_view utf8);
+    // The run's byte order mark, by which spreadsheets know UTF-8; code
+    // page 932 has none.
+    void appendByteOrderMark();
+
+    // Bytes as they are: the input's own, or ASCII, which is the same in
+    // both encodings. Most pieces are a few bytes (a row, a quote): they
+    // are copied inline, with no library call, straight into the buffer.
     void append(std::string_view bytes)
     {
         if (bytes.size() > ShortPiece) {
@@ -122,7 +138,9 @@ private:
     void flushBuffer();
 
     std::FILE *file_;
+    Encoding encoding_;
     std::unique_ptr<char[]> data_;
+    std::string encoded_; // appendText's code page 932 bytes
     std::size_t size_ = 0;
     std::optional<std::string> error_;
 };

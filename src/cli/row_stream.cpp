@@ -18,8 +18,6 @@ constexpr std::size_t BufferSize = 64 * 1024;
 constexpr std::size_t LongRow = BufferSize / 2;
 static_assert(LongRow > RowHandler::HeadBytes);
 
-constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
-
 // Byte order marks of the encodings that mitoka-calc does not read. The
 // UTF-32 ones come first: the little-endian one starts like UTF-16's.
 struct ForeignByteOrderMark {
@@ -145,9 +143,9 @@ std::optional<std::string> Reader::run()
                    " byte order mark." + conversionHint(mark.encoding);
     }
     std::string_view prefix;
-    if (encoding_ == Encoding::Utf8 && start.starts_with(Utf8ByteOrderMark) &&
-        validEnd_ >= Utf8ByteOrderMark.size())
-        prefix = start.substr(0, Utf8ByteOrderMark.size());
+    if (encoding_ == Encoding::Utf8 && start.starts_with(utf8::ByteOrderMark) &&
+        validEnd_ >= utf8::ByteOrderMark.size())
+        prefix = start.substr(0, utf8::ByteOrderMark.size());
     handler_.prefix(prefix);
     begin_ = prefix.size();
 

@@ -1,7 +1,6 @@
 #include "table_output.h"
 
 #include "byte_text.h"
-#include "code_page_932.h"
 
 #include <algorithm>
 #include <string>
@@ -69,12 +68,7 @@ void TableOutput::finish(const Tally &tally)
         text += alignRight(line.label, labelWidth) + "  " + alignRight(line.pieces, piecesWidth) +
                 "  " + alignRight(line.yen, yenWidth) + '\n';
     }
-    if (encoding_ == Encoding::Cp932) {
-        std::string encoded;
-        cp932::encodeUtf8Prefix(text, std::string::npos, encoded);
-        text = std::move(encoded);
-    }
-    out_.append(text);
+    out_.appendText(text);
 }
 
 } // namespace mitoka::cli

@@ -3,22 +3,19 @@
 
 #include "output_mode.h"
 #include "output_stream.h"
-#include "text_encoding.h"
 
 namespace mitoka::cli {
 
 // One line per denomination from 10000 down to 1, a face that does not pay
-// (by default the 2000 note) shown with dashes; then the total. In the
-// input's encoding.
+// (by default the 2000 note) shown with dashes; then the total.
 class TableOutput final : public OutputMode {
 public:
-    TableOutput(OutputStream &out, Encoding encoding) : out_(out), encoding_(encoding) {}
+    explicit TableOutput(OutputStream &out) : out_(out) {}
     bool wantsRows() const override { return false; }
     void finish(const Tally &tally) override;
 
 private:
     OutputStream &out_;
-    Encoding encoding_;
 };
 
 } // namespace mitoka::cli

@@ -23,4 +23,9 @@ std::string_view encodingName(Encoding encoding)
     return encoding == Encoding::Utf8 ? "UTF-8" : "CP932";
 }
 
+std::string_view charsetName(Encoding encoding)
+{
+    return encoding == Encoding::Utf8 ? "utf-8" : "Shift_JIS";
+}
+
 } // namespace mitoka::cli

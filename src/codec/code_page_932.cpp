@@ -123,6 +123,19 @@ std::size_t codePointLength(std::u16string_view text, std::size_t i)
     return isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1]) ? 2 : 1;
 }
 
+// Hands each character of `bytes` to `take`, up to the first byte that does
+// not start one: invalid bytes end the text rather than be guessed at.
+template <typename Take> void forEachCharacter(std::string_view bytes, Take take)
+{
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Character c = decodeCharacter(bytes.substr(i));
+        if (c.length == 0)
+            return;
+        take(c.codePoint);
+        i += c.length;
+    }
+}
+
 } // namespace
 
 Character decodeCharacter(std::string_view bytes)
@@ -247,14 +260,15 @@ std::u16string decode(std::string_view bytes)
 {
     std::u16string text;
     text.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size();) {
-        const Character c = decodeCharacter(bytes.substr(i));
-        if (c.length == 0) { // not valid: stop rather than guess
-            break;
-        }
-        text += c.codePoint;
-        i += c.length;
-    }
+    forEachCharacter(bytes, [&](char16_t c) { text += c; });
+    return text;
+}
+
+std::string decodeToUtf8(std::string_view bytes)
+{
+    std::string text;
+    text.reserve(bytes.size());
+    forEachCharacter(bytes, [&](char16_t c) { utf8::append(text, c); });
     return text;
 }
 

@@ -57,5 +57,8 @@ void encodeUtf8Prefix(std::string_view validUtf8, std::size_t maxBytes, std::str
 
 // Code page 932 bytes as UTF-16. `bytes` must be valid (findInvalid).
 std::u16string decode(std::string_view bytes);
+// Code page 932 bytes as UTF-8: valid bytes, up to a character cut off at
+// the end, which is left out.
+std::string decodeToUtf8(std::string_view bytes);
 
 } // namespace mitoka::cp932

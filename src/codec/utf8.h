@@ -9,6 +9,9 @@
 
 namespace mitoka::utf8 {
 
+// U+FEFF in UTF-8: before a text, it tells readers the text is UTF-8.
+inline constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
 // The offset of the first byte that does not start a valid character, or
 // npos when all of `bytes` is valid UTF-8. A character cut off at the end
 // is invalid.

@@ -13,11 +13,9 @@
 
 namespace mitoka::reports::csv {
 
-// Starts UTF-8 output, so that spreadsheets open the file as UTF-8.
-inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
-// The text of the totals record, in each encoding.
+// The text of the totals record, in UTF-8 like every text of the reports:
+// a front end that writes another encoding encodes the record.
 inline constexpr std::string_view TotalLabelUtf8 = "合計";
-inline constexpr std::string_view TotalLabelCp932 = "\x8D\x87\x8C\x76";
 
 // row,text,amount,times, the faces that pay (by default
 // 10000,5000,1000,500,100,50,10,5,1) and CR LF.

@@ -1,6 +1,7 @@
 // The output buffer: pieces of every size, short and long, come out whole
 // and in order, across the points where the buffer is written out; a
-// failed write is reported and what follows it is not written.
+// failed write is reported and what follows it is not written. Text is
+// written in the run's encoding, input bytes as they are.
 #include "output_stream.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 namespace {
 
+using mitoka::cli::Encoding;
 using mitoka::cli::OutputStream;
 
 std::string readAll(std::FILE *file)
@@ -89,6 +91,32 @@ TEST(OutputStream, ReportsAFailedWriteAndWritesNothingAfterIt)
     ASSERT_TRUE(out.error().has_value());
     EXPECT_NE(out.error()->find("Cannot write to standard output"), std::string::npos);
     std::fclose(full);
+}
+
+// The same calls in each encoding: the text encoded, the bytes as given
+// (here bytes that are not even valid UTF-8), the byte order mark in UTF-8
+// alone. A text longer than the buffer's flush mark is encoded whole.
+TEST(OutputStream, EncodesTextForTheRunAndCopiesBytes)
+{
+    const std::string longText(100 * 1024, 'x');
+    struct Case {
+        Encoding encoding;
+        std::string expected;
+    };
+    for (const Case &c : {Case{Encoding::Utf8, "\xEF\xBB\xBF合計 €|\x8D\x87|" + longText},
+                          Case{Encoding::Cp932, "\x8D\x87\x8C\x76 ?|\x8D\x87|" + longText}}) {
+        std::FILE *file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        OutputStream out(file, c.encoding);
+        EXPECT_EQ(out.encoding(), c.encoding);
+        out.appendByteOrderMark();
+        out.appendText("合計 €|");
+        out.append("\x8D\x87|");
+        out.appendText(longText);
+        ASSERT_TRUE(out.flush());
+        EXPECT_TRUE(readAll(file) == c.expected) << static_cast<int>(c.encoding);
+        std::fclose(file);
+    }
 }
 
 } // namespace

@@ -311,3 +311,22 @@ TEST(Utf8Prefix, EncodesLongTextsAsTheWholeTextEncoder)
             << round;
     }
 }
+
+// Every character of the code page, single bytes and pairs, decodes to the
+// UTF-8 of its UTF-16 decoding; a lead byte cut off at the end is left out.
+TEST(DecodeToUtf8, IsTheUtf16DecodingInUtf8)
+{
+    std::string all;
+    for (unsigned code = 0; code < 0x10000; ++code) {
+        const std::string character = bytes(std::uint16_t(code));
+        if (cp932::decodeCharacter(character).length == character.size())
+            all += character;
+    }
+    std::string expected;
+    for (const char16_t c : cp932::decode(all))
+        utf8::append(expected, c);
+    EXPECT_EQ(cp932::decodeToUtf8(all), expected);
+    EXPECT_EQ(cp932::decodeToUtf8(all + "\x8D"), expected);
+
+    EXPECT_EQ(cp932::decodeToUtf8("\x8D\x87\x8C\x76 \xB1\x81\x60"), "合計 ｱ～");
+}

@@ -153,7 +153,7 @@ TEST(CsvRecords, TotalsHoldLabelTotalEnvelopesAndCounts)
     EXPECT_EQ(out, ",\"合計\",2800,5,0,0,1,2,8,0,0,0,0\r\n");
 
     std::string cp932;
-    csv::appendTotals(cp932, csv::TotalLabelCp932, Tally{}, 0);
+    csv::appendTotals(cp932, "\x8D\x87\x8C\x76", Tally{}, 0);
     EXPECT_EQ(cp932, ",\"\x8D\x87\x8C\x76\",0,0,0,0,0,0,0,0,0,0,0\r\n");
 }
 
