@@ -2,10 +2,36 @@
 
 #include <byte_text.h>
 
+#include <array>
+
 namespace calculation {
 
 mitoka::Tally Tally;
 mitoka::Count GrandTotal = 0;
+mitoka::FaceSet Faces = mitoka::DefaultFaces;
+
+namespace {
+
+// Every face's row, the 2000 note's included, in the order of the table.
+constexpr std::array<mitoka::ResultRowRule, mitoka::DenominationCount> allRows()
+{
+    std::array<mitoka::ResultRowRule, mitoka::DenominationCount> rules{};
+    for (std::size_t i = 0; i < mitoka::DenominationCount; ++i)
+        rules[i] = mitoka::resultRowRule(i);
+    return rules;
+}
+constexpr auto AllRows = allRows();
+
+} // namespace
+
+std::span<const mitoka::ResultRowRule> ShownRows()
+{
+    // With the design's faces exactly the design's nine rows: the 2000 row
+    // is never written, as the design has it.
+    if (!mitoka::pays(Faces, *mitoka::denominationIndex(2000)))
+        return mitoka::ResultRows;
+    return AllRows;
+}
 
 void ResetTally()
 {
@@ -14,7 +40,7 @@ void ResetTally()
 
 void CalculateRows(mitoka::RowList &rows)
 {
-    Tally = mitoka::calculate(rows);
+    Tally = mitoka::calculate(rows, Faces);
 }
 
 std::string UpdateGrandTotal()

@@ -5,7 +5,9 @@
 
 #include <calculation.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace calculation {
 
@@ -16,9 +18,18 @@ extern mitoka::Count GrandTotal;
 
 void ResetTally();
 
+// The faces the calculation pays with: the design's (no 2000-yen note) at
+// start, changed for the run only by the window's options.
+extern mitoka::FaceSet Faces;
+
+// The denomination rows ShowTally writes: the nine of the design's faces,
+// and the 2000 row while the 2000-yen note is in use. A face left out of
+// payment counts nothing, so its row shows its start-up text.
+std::span<const mitoka::ResultRowRule> ShownRows();
+
 // The passes of the Calculate command over the entry memo's rows: the join
-// pass, a reset, then the amount pass into the tally. The window then writes
-// the result column from the tally.
+// pass, a reset, then the amount pass into the tally, paying with Faces. The
+// window then writes the result column from the tally.
 void CalculateRows(mitoka::RowList &rows);
 
 // Sets GrandTotal from the tally; returns the text of the total row.

@@ -60,7 +60,7 @@ void TForm2::ShowRow(int row, int faceMultiplier, mitoka::Count count, std::stri
 
 void TForm2::ShowTally()
 {
-    for (const mitoka::ResultRowRule &rule : mitoka::ResultRows)
+    for (const mitoka::ResultRowRule &rule : calculation::ShownRows())
         ShowRow(int(rule.row), rule.faceMultiplier, calculation::Tally.counters[rule.counter],
                 rule.zeroSuffix);
 }

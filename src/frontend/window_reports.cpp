@@ -1,0 +1,40 @@
+#include "window_reports.h"
+
+#include <code_page_932.h>
+#include <csv_writer.h>
+#include <envelope_records.h>
+#include <sheet_writer.h>
+
+#include <string>
+
+namespace mitoka::frontend {
+
+std::string envelopeTableCp932(const RowList &rows, const Tally &tally)
+{
+    std::string totalLabel;
+    cp932::encodeUtf8Prefix(reports::csv::TotalLabelUtf8, reports::csv::TotalLabelUtf8.size(),
+                            totalLabel);
+    return reports::envelopeTable(reports::envelopeRecords(rows), tally, reports::RecordFormat::Tsv,
+                                  totalLabel);
+}
+
+SheetTooLong::SheetTooLong()
+    : std::runtime_error(
+          "金種表に載せられるのは金額の行 " + std::to_string(reports::SheetRowLimit) +
+          " 行までです。長い一覧は「封筒ごとの内訳をコピー」で表計算ソフトへ貼り付けてください。")
+{
+}
+
+std::string sheetPage(const RowList &rows, const Tally &tally)
+{
+    reports::SheetWriter sheet;
+    for (const reports::EnvelopeRecord &record : reports::envelopeRecords(rows)) {
+        if (sheet.rowCount() == reports::SheetRowLimit)
+            throw SheetTooLong();
+        sheet.addRow(record.rowNumber, cp932::decodeToUtf8(record.text), record.line.amount,
+                     record.line.multiplier);
+    }
+    return sheet.page(tally);
+}
+
+} // namespace mitoka::frontend

@@ -1,0 +1,79 @@
+#include "tally_state.h"
+#include "vector_rows.h"
+#include "window_reports.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// "山田" and "合計" in code page 932, as the memo holds them.
+const std::string Yamada = "\x8E\x52\x93\x63";
+const std::string Total = "\x8D\x87\x8C\x76";
+
+class WindowReports : public testing::Test {
+protected:
+    void TearDown() override { calculation::Faces = mitoka::DefaultFaces; }
+
+    mitoka::Tally calculate(mitoka::test::VectorRows &rows)
+    {
+        calculation::CalculateRows(rows);
+        return calculation::Tally;
+    }
+};
+
+TEST_F(WindowReports, EnvelopeTableIsTabSeparatedInTheMemosBytes)
+{
+    mitoka::test::VectorRows rows({Yamada, "300+200", "700*3", "-500", "note"});
+    const mitoka::Tally tally = calculate(rows);
+    EXPECT_EQ(mitoka::frontend::envelopeTableCp932(rows, tally),
+              "row\ttext\tamount\ttimes\t10000\t5000\t1000\t500\t100\t50\t10\t5\t1\r\n"
+              "2\t500\t500\t1\t0\t0\t0\t1\t0\t0\t0\t0\t0\r\n"
+              "3\t700*3\t700\t3\t0\t0\t0\t1\t2\t0\t0\t0\t0\r\n"
+              "4\t'-500\t-500\t1\t0\t0\t0\t-1\t0\t0\t0\t0\t0\r\n"
+              "\t" +
+                  Total + "\t2100\t5\t0\t0\t0\t3\t6\t0\t0\t0\t0\r\n");
+}
+
+TEST_F(WindowReports, EnvelopeTableFollowsTheFacesInUse)
+{
+    calculation::Faces = mitoka::DefaultFaces | mitoka::faceBit(*mitoka::denominationIndex(2000));
+    mitoka::test::VectorRows rows({"7000"});
+    const std::string table = mitoka::frontend::envelopeTableCp932(rows, calculate(rows));
+    EXPECT_NE(table.find("\t2000\t"), std::string::npos) << table;
+    EXPECT_NE(table.find("1\t7000\t7000\t1\t0\t1\t1\t0"), std::string::npos) << table;
+}
+
+TEST_F(WindowReports, SheetIsAUtf8PageOfTheCountedRows)
+{
+    mitoka::test::VectorRows rows({Yamada, "1200", "700*3"});
+    const std::string page = mitoka::frontend::sheetPage(rows, calculate(rows));
+    EXPECT_NE(page.find("charset=\"utf-8\""), std::string::npos);
+    EXPECT_NE(page.find("合計"), std::string::npos);
+    EXPECT_NE(page.find("700*3"), std::string::npos);
+    EXPECT_NE(page.find("3,300"), std::string::npos);
+    EXPECT_EQ(page.find(Yamada), std::string::npos); // a note is no envelope
+}
+
+TEST_F(WindowReports, SheetRefusesMoreRowsThanItHolds)
+{
+    std::vector<std::string> many(10'000, "1");
+    mitoka::test::VectorRows fits(many);
+    EXPECT_NO_THROW(mitoka::frontend::sheetPage(fits, calculate(fits)));
+    many.push_back("1");
+    mitoka::test::VectorRows tooMany(many);
+    EXPECT_THROW(mitoka::frontend::sheetPage(tooMany, calculate(tooMany)),
+                 mitoka::frontend::SheetTooLong);
+}
+
+TEST_F(WindowReports, RowsThatAreNotCountedStayOutButKeepTheirNumbers)
+{
+    mitoka::test::VectorRows rows({"memo", "5*0", "", "10"});
+    const std::string table = mitoka::frontend::envelopeTableCp932(rows, calculate(rows));
+    EXPECT_NE(table.find("\r\n4\t10\t10\t1\t"), std::string::npos) << table;
+    EXPECT_EQ(table.find("\r\n2\t"), std::string::npos) << table;
+}
+
+} // namespace
