@@ -110,6 +110,7 @@ async function chooseFaces(page, choice) {
 
 // What the page's sheet shows: its tables' cells, row by row.
 async function sheetTables(page) {
+    await page.waitForSelector('html[data-sheet="current"]');
     return page.evaluate(() => {
         const rows = (selector) => [...document.querySelectorAll(selector)].map((tr) => [...tr.cells].map((c) => c.textContent));
         return {
@@ -329,8 +330,8 @@ test('the envelope table is copied as tab-separated text, the records of mitoka-
     assert.match(copied, /\r\n3\t'-500\*1 返金\t-500\t1\t/, 'the formula guard of the reports');
     assert.ok(copied.endsWith('\r\n'));
 
-    // A memo long enough that the page waits for a pause before it writes
-    // the table: the copy takes the memo as it is.
+    // A long memo, copied at once after the paste, before the page wrote
+    // the table on its own: the copy takes the memo as it is.
     const memo = longMemo(3000, 5);
     await paste(page, memo);
     await page.click('#copy-envelopes');
@@ -410,6 +411,8 @@ test('the layout on a phone (360 × 640), on a desktop (1280 × 800) and at 200 
                 result: box('result-column'),
                 memoLabel: document.getElementById('memo').labels[0]?.textContent ?? '',
                 unnamedButtons: [...document.querySelectorAll('button')].filter((b) => !(b.getAttribute('aria-label') || b.textContent.trim())).length,
+                unlabelledFields: [...document.querySelectorAll('input, textarea')].filter((f) => !f.labels[0]?.textContent.trim()).length,
+                lowestChoice: Math.min(...[...document.querySelectorAll('label.choice')].map((l) => l.getBoundingClientRect().height)),
             };
         });
         assert.ok(layout.overflow <= 0, `${name}: nothing wider than the screen`);
@@ -418,6 +421,8 @@ test('the layout on a phone (360 × 640), on a desktop (1280 × 800) and at 200 
         assert.equal(Math.round(layout.result.top), Math.round(layout.denominations.top), `${name}: the columns level`);
         assert.match(layout.memoLabel, /金額のメモ/);
         assert.equal(layout.unnamedButtons, 0);
+        assert.equal(layout.unlabelledFields, 0);
+        assert.ok(layout.lowestChoice >= 44, `${name}: every option at least 44 px high`);
         if (viewport.width >= 1000) assert.ok(layout.result.right <= layout.memo.left, 'desktop: results left of the memo');
         else assert.ok(layout.memo.bottom <= layout.denominations.top, 'phone: the memo above the results');
         if (options.screenshots && !name.includes('percent')) {
@@ -457,8 +462,8 @@ test('printing gives the sheet: the total, every count and the bank order', asyn
         });
         for (const hidden of ['金額のメモ', 'リンクをコピー', '使う金種']) assert.doesNotMatch(text, new RegExp(hidden), 'only the sheet is printed');
     }
-    // A memo long enough that the page waits for a pause before it writes
-    // the sheet: printing writes it first.
+    // A long memo, printed at once after the paste, before the page wrote
+    // the sheet on its own: printing writes it first.
     const long = longMemo(3000, 9);
     await paste(page, long);
     const text = await pdfText();

@@ -8,10 +8,10 @@
     // The faces of the denomination column; the engine takes the ones that
     // pay as a mask, bit i for FACES[i].
     const FACES = [10000, 5000, 2000, 1000, 500, 100, 50, 10, 5, 1];
-    // Memos up to this many UTF-16 units get their sheet on every change;
-    // a longer one once the clerk pauses, so that typing stays quick.
-    const PROMPT_SHEET_UNITS = 2000;
-    const SHEET_DELAY_MS = 300;
+    // The sheet follows the memo once the clerk pauses this long: laying
+    // it out on every key would slow typing down, while the column and the
+    // total follow every key.
+    const SHEET_DELAY_MS = 250;
     const SHEET_ROW_LIMIT = 10000;
     const DENOMINATION_COLUMN = '金種\r\n10000\r\n5000\r\n2000\r\n1000\r\n500\r\n100\r\n50\r\n10\r\n5\r\n1\r\n合計\r\n';
     const MEMO_FRAGMENT = 'memo=';
@@ -105,8 +105,7 @@
     function scheduleSheet() {
         clearTimeout(sheetTimer);
         document.documentElement.dataset.sheet = 'pending';
-        if (memo.value.length <= PROMPT_SHEET_UNITS) refreshSheet();
-        else sheetTimer = setTimeout(refreshSheet, SHEET_DELAY_MS);
+        sheetTimer = setTimeout(refreshSheet, SHEET_DELAY_MS);
     }
 
     // The sheet and the envelope table for the memo as it is now.
@@ -306,8 +305,12 @@
         window.print();
     });
     window.addEventListener('beforeprint', sheetIsCurrent);
-    with2000.addEventListener('change', recalculate);
-    for (const box of faceBoxes) box.addEventListener('change', recalculate);
+    const changeFaces = () => {
+        recalculate();
+        refreshSheet();
+    };
+    with2000.addEventListener('change', changeFaces);
+    for (const box of faceBoxes) box.addEventListener('change', changeFaces);
     window.addEventListener('hashchange', () => {
         if (memoFromAddress()) recalculate();
     });
