@@ -44,6 +44,7 @@ const pageUrl = pathToFileURL(options.page).href;
 const work = mkdtempSync(join(tmpdir(), 'mitoka-web-'));
 let context;
 const requests = []; // every request any page sent, from the protocol's network events
+const refusals = []; // everything the page's Content-Security-Policy refused
 
 before(async () => {
     // A fresh profile; headless, and nothing that reaches out on its own.
@@ -72,6 +73,9 @@ async function openPage(fragment = '', viewport = { width: 360, height: 640 }) {
     await page.setViewportSize(viewport);
     const session = await context.newCDPSession(page);
     session.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
+    page.on('console', (message) => {
+        if (/Content Security Policy/.test(message.text())) refusals.push(message.text());
+    });
     await session.send('Network.enable');
     await page.goto(pageUrl + fragment);
     await page.waitForSelector('html[data-engine="ready"]');
@@ -277,8 +281,10 @@ test('the options: the faces that pay, as mitoka-calc pays with the same options
 });
 
 // A row a spreadsheet would take for a formula, quotes and a tab, a name
-// after the multiplier, a note longer than the sheet shows, and notes.
+// after the multiplier, markup that must stay text, a note longer than the
+// sheet shows, and notes.
 const ENVELOPE_MEMO = ['田中', '35000*1 田中 一郎', '-500*1 返金', '700*3 "さん"\tたち', '300+200', '$FF',
+    '500*1 <img src="x"><b>&amp;</b>',
     '100*2 ' + 'あ'.repeat(120), '7000', '6000*2', 'メモ', '700*0', '12345'].join('\n');
 
 test('the envelope table and the bank order are mitoka-calc\'s', async () => {
@@ -473,6 +479,7 @@ test('printing gives the sheet: the total, every count and the bank order', asyn
 });
 
 test('a request to any address is refused, and no page sent any', async () => {
+    assert.deepEqual(refusals, [], 'the page itself does nothing that its policy refuses');
     const page = await openPage();
     const refused = await page.evaluate(() => fetch('http://127.0.0.1:9/').then(() => false, () => true));
     assert.equal(refused, true);
