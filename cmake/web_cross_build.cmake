@@ -60,9 +60,10 @@ set(web_tests ${PROJECT_SOURCE_DIR}/tests/web)
 # Node before version 20 has WASI behind this flag; later ones accept it.
 set(wasi_node ${MITOKA_NODE} --no-warnings --experimental-wasi-unstable-preview1 ${web_tests}/run_wasi.mjs)
 # The exhaustive proof of the fewest-pieces breakdown (every set of faces,
-# every amount up to 100,000) runs natively only: the page pays with the
-# default faces, and Node 20 at times crashes on leaving after that test
-# grew the module's memory past 80 MB, every test passed.
+# every amount up to 100,000) runs natively only: Node 20 at times crashes
+# on leaving after that test grew the module's memory past 80 MB, every test
+# passed. web_engine_test checks the module's breakdowns for a table of
+# faces against mitoka-calc.
 add_test(NAME web_core_tests COMMAND ${wasi_node} ${MITOKA_WEB_BUILD}/tests/core/core_tests.wasm
     --gtest_filter=-Faces.*:Cases/FacesBreakdown.*)
 add_test(NAME web_engine_test

@@ -9,8 +9,10 @@ set(CMAKE_EXECUTABLE_SUFFIX .wasm)
 set(CMAKE_EXECUTABLE_SUFFIX_C .wasm)
 set(CMAKE_EXECUTABLE_SUFFIX_CXX .wasm)
 add_subdirectory(src/core)
-# Without Qt, src/codec builds only its standard C++ part.
+# Without Qt, src/codec builds only its standard C++ part; src/reports is
+# standard C++ too.
 add_subdirectory(src/codec)
+add_subdirectory(src/reports)
 add_subdirectory(src/web)
 
 if(MITOKA_BUILD_TESTS)

@@ -3,6 +3,9 @@
 #include "memo_passes.h"
 
 #include <calculation.h>
+#include <csv_writer.h>
+#include <envelope_records.h>
+#include <sheet_writer.h>
 
 #include <algorithm>
 #include <memory>
@@ -17,10 +20,23 @@ std::uint32_t memoCapacity = 0;
 std::string column;
 std::vector<std::uint32_t> joinEdits;
 std::string joinTexts;
+std::string envelopeTable;
+std::string sheet;
+
+static_assert(MITOKA_DEFAULT_FACES == mitoka::DefaultFaces);
+static_assert(MITOKA_SHEET_ROW_LIMIT == mitoka::reports::SheetRowLimit);
 
 std::u16string_view memoText(std::uint32_t units)
 {
     return std::u16string_view(memo.get(), std::min(units, memoCapacity));
+}
+
+// A mask the engine pays with: faces of the table only, the 1-yen coin
+// among them.
+bool payable(std::uint32_t faces)
+{
+    return faces <= mitoka::AllFaces &&
+           faces == mitoka::payableFaces(static_cast<mitoka::FaceSet>(faces));
 }
 
 } // namespace
@@ -41,10 +57,10 @@ uint16_t *mitoka_memo_buffer(uint32_t units)
 
 int32_t mitoka_calculate(uint32_t units, uint32_t faces)
 {
-    if (faces != MITOKA_DEFAULT_FACES)
+    if (!payable(faces))
         return -1;
-    const mitoka::ResultColumn result =
-        mitoka::resultColumn(mitoka::web::calculateMemo(memoText(units)));
+    const mitoka::ResultColumn result = mitoka::resultColumn(
+        mitoka::web::calculateMemo(memoText(units), static_cast<mitoka::FaceSet>(faces)));
     // Rows joined by LF, as the page shows them; its Copy joins them by CR LF.
     column.clear();
     for (std::size_t i = 0; i < result.size(); ++i) {
@@ -58,6 +74,51 @@ int32_t mitoka_calculate(uint32_t units, uint32_t faces)
 const char *mitoka_column(void)
 {
     return column.c_str();
+}
+
+int32_t mitoka_reports(uint32_t units, uint32_t faces)
+{
+    namespace reports = mitoka::reports;
+    if (!payable(faces))
+        return -1;
+    const std::vector<reports::EnvelopeRecord> records =
+        mitoka::web::envelopeRecords(memoText(units));
+    mitoka::Tally tally;
+    tally.faces = static_cast<mitoka::FaceSet>(faces);
+    mitoka::ResetTally(tally);
+    for (const reports::EnvelopeRecord &record : records)
+        mitoka::addAmountLine(tally, record.line);
+    envelopeTable = reports::envelopeTable(records, tally, reports::RecordFormat::Tsv,
+                                           reports::csv::TotalLabelUtf8);
+    sheet.clear();
+    if (records.size() <= reports::SheetRowLimit) {
+        reports::SheetWriter writer;
+        for (const reports::EnvelopeRecord &record : records)
+            writer.addRow(record.rowNumber, record.text, record.line.amount,
+                          record.line.multiplier);
+        sheet = writer.page(tally);
+    }
+    return static_cast<int32_t>(records.size());
+}
+
+const char *mitoka_envelope_table(void)
+{
+    return envelopeTable.data();
+}
+
+uint32_t mitoka_envelope_table_length(void)
+{
+    return static_cast<uint32_t>(envelopeTable.size());
+}
+
+const char *mitoka_sheet(void)
+{
+    return sheet.data();
+}
+
+uint32_t mitoka_sheet_length(void)
+{
+    return static_cast<uint32_t>(sheet.size());
 }
 
 int32_t mitoka_join(uint32_t units)

@@ -4,7 +4,10 @@
 //
 // Faces are the ten rows of the denomination column, as bits of a mask:
 // bit 0 is 10000, bit 1 5000, bit 2 2000, bit 3 1000, bit 4 500, bit 5 100,
-// bit 6 50, bit 7 10, bit 8 5, bit 9 1. A set bit is a face that pays.
+// bit 6 50, bit 7 10, bit 8 5, bit 9 1. A set bit is a face that pays. The
+// 1-yen coin always pays, so that every amount can be paid exactly: a mask
+// without it, or with a bit above 9, is refused. With any other faces than
+// the default ones each amount takes the fewest pieces of the faces that pay.
 #pragma once
 
 #include <stdint.h>
@@ -29,10 +32,23 @@ MITOKA_EXPORT(mitoka_memo_buffer) uint16_t *mitoka_memo_buffer(uint32_t units);
 // Calculates the memo (the first `units` units of the buffer) as 計算 does,
 // joins included, with the faces that pay in `faces`, without changing the
 // memo. Returns the length of the result column's text, its twelve rows
-// joined by LF (at mitoka_column()), or -1 for faces that the engine cannot
-// pay with.
+// joined by LF (at mitoka_column()), or -1 for a refused mask. A face that
+// does not pay keeps its start-up text.
 MITOKA_EXPORT(mitoka_calculate) int32_t mitoka_calculate(uint32_t units, uint32_t faces);
 MITOKA_EXPORT(mitoka_column) const char *mitoka_column(void);
+
+// The reports of the memo in the buffer, calculated as mitoka_calculate
+// does: the envelope table as tab-separated text (the header, a line per
+// counted row, the totals; UTF-8, CR LF) and the printable sheet (one HTML
+// page in UTF-8). Returns the number of counted rows, or -1 for a refused
+// mask. The sheet holds at most MITOKA_SHEET_ROW_LIMIT counted rows: with
+// more its length is 0, and only the table is written.
+#define MITOKA_SHEET_ROW_LIMIT 10000
+MITOKA_EXPORT(mitoka_reports) int32_t mitoka_reports(uint32_t units, uint32_t faces);
+MITOKA_EXPORT(mitoka_envelope_table) const char *mitoka_envelope_table(void);
+MITOKA_EXPORT(mitoka_envelope_table_length) uint32_t mitoka_envelope_table_length(void);
+MITOKA_EXPORT(mitoka_sheet) const char *mitoka_sheet(void);
+MITOKA_EXPORT(mitoka_sheet_length) uint32_t mitoka_sheet_length(void);
 
 // The join pass of ?+? over the memo in the buffer. Returns how many rows it
 // rewrote; each is an edit of four numbers at mitoka_join_edits(): the first

@@ -5,6 +5,7 @@
 #include <code_page_932.h>
 #include <integer_text.h>
 #include <row_breaks.h>
+#include <utf8.h>
 
 #include <algorithm>
 #include <optional>
@@ -77,21 +78,61 @@ std::optional<std::string> joinOf(std::string_view bytes)
     return joinedRow(bytes);
 }
 
-} // namespace
-
-Tally calculateMemo(std::u16string_view text)
+// Calls `visit(index, row, joined, line)` for every row that either pass may
+// take: its 0-based index, its units, its text after the join pass when the
+// join rewrote it, and its amount line, if it has one.
+template <typename Visit> void forEachPassedRow(std::u16string_view text, Visit visit)
 {
-    Tally tally;
-    ResetTally(tally);
     RowBytes rowBytes;
+    std::size_t index = 0;
     forEachRow(text, [&](std::u16string_view row, std::size_t) {
+        const std::size_t rowIndex = index++;
         if (!mayTakePart(row))
             return;
         const std::string_view bytes = rowBytes.of(row);
         const std::optional<std::string> joined = joinOf(bytes);
-        addAmountLine(tally, readAmountLine(joined ? std::string_view(*joined) : bytes));
+        visit(rowIndex, row, joined, readAmountLine(joined ? std::string_view(*joined) : bytes));
     });
+}
+
+// UTF-16 units as UTF-8; an unpaired surrogate becomes U+FFFD.
+std::string utf8Of(std::u16string_view units)
+{
+    std::string text;
+    text.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char32_t c = units[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+        utf8::append(text, c);
+    }
+    return text;
+}
+
+} // namespace
+
+Tally calculateMemo(std::u16string_view text, FaceSet faces)
+{
+    Tally tally;
+    tally.faces = faces;
+    ResetTally(tally);
+    forEachPassedRow(text,
+                     [&](std::size_t, std::u16string_view, const std::optional<std::string> &,
+                         const std::optional<AmountLine> &line) { addAmountLine(tally, line); });
     return tally;
+}
+
+std::vector<reports::EnvelopeRecord> envelopeRecords(std::u16string_view text)
+{
+    std::vector<reports::EnvelopeRecord> records;
+    forEachPassedRow(text, [&](std::size_t index, std::u16string_view row,
+                               const std::optional<std::string> &joined,
+                               const std::optional<AmountLine> &line) {
+        if (const auto counted = reports::countedLine(line))
+            records.push_back({index + 1, joined ? *joined : utf8Of(row), *counted});
+    });
+    return records;
 }
 
 std::vector<RowEdit> joinMemo(std::u16string_view text)

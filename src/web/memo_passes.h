@@ -6,6 +6,7 @@
 #pragma once
 
 #include <calculation.h>
+#include <envelope_records.h>
 
 #include <cstddef>
 #include <string>
@@ -14,8 +15,14 @@
 
 namespace mitoka::web {
 
-// The tally of the memo after both passes, as 計算 would leave it.
-Tally calculateMemo(std::u16string_view text);
+// The tally of the memo after both passes, as 計算 would leave it, paying
+// with `faces`.
+Tally calculateMemo(std::u16string_view text, FaceSet faces = DefaultFaces);
+
+// The envelope table's records of the memo: every row the amount pass
+// counts, numbered from 1, with its text after the join pass in UTF-8 (a
+// lone surrogate as U+FFFD), as mitoka-calc reads the same text in UTF-8.
+std::vector<reports::EnvelopeRecord> envelopeRecords(std::u16string_view text);
 
 // One row the join pass rewrites: the UTF-16 units [first, end) of the text
 // give way to `text` (ASCII: a decimal sum).

@@ -1,17 +1,21 @@
-// mitoka-calc on a memo, as the reference the page is held to.
+// mitoka-calc on a memo, as the reference the page is held to. `args` are
+// more options, such as the faces that pay.
 import { execFileSync } from 'node:child_process';
 
 export function makeCalc(program) {
-    const run = (option, memo) => execFileSync(program, [option], { input: memo, maxBuffer: 1 << 28 });
+    const run = (options, memo) => execFileSync(program, options, { input: memo, maxBuffer: 1 << 28 });
     return {
-        // The result column's rows and the total.
-        result(memo) {
-            const json = JSON.parse(run('--json', memo).toString('utf8'));
-            return { column: json.column, total: String(json.total) };
+        // The result column's rows and the total, and the faces' counts.
+        result(memo, args = []) {
+            const json = JSON.parse(run(['--json', ...args], memo).toString('utf8'));
+            return { column: json.column, total: String(json.total), faces: json.faces, counts: json.counts };
         },
         // The column as its Copy command gives it (CR LF between rows).
-        columnText: (memo) => run('--column', memo).toString('utf8'),
+        columnText: (memo, args = []) => run(['--column', ...args], memo).toString('utf8'),
         // The memo after the join pass.
-        joined: (memo) => run('--join', memo).toString('utf8'),
+        joined: (memo) => run(['--join'], memo).toString('utf8'),
+        // The envelope table as CSV, and the printable sheet.
+        csv: (memo, args = []) => run(['--csv', ...args], memo).toString('utf8'),
+        sheet: (memo, args = []) => run(['--sheet', ...args], memo).toString('utf8'),
     };
 }

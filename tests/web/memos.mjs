@@ -67,3 +67,33 @@ export function longMemo(rowCount, seed = 21) {
     for (let i = 0; i < rowCount; ++i) rows.push(pick(kinds)());
     return rows.join('\n');
 }
+
+// The faces of the denomination column, in the order of the engine's mask.
+export const FACES = [10000, 5000, 2000, 1000, 500, 100, 50, 10, 5, 1];
+
+// Choices of faces, as mitoka-calc's --with-2000 and --without take them:
+// the default faces, the 2000 note added, faces left out, and sets where
+// taking the largest face first would not give the fewest pieces.
+export const FACE_CHOICES = [
+    { with2000: false, without: [] },
+    { with2000: true, without: [] },
+    { with2000: false, without: [10000] },
+    { with2000: true, without: [1000, 500] },
+    { with2000: true, without: [10000, 5000, 100, 5] },
+    { with2000: false, without: [5000, 1000, 500, 100, 50, 10, 5] },
+];
+
+export function argsOf(choice) {
+    return [...(choice.with2000 ? ['--with-2000'] : []), ...(choice.without.length ? [`--without=${choice.without.join(',')}`] : [])];
+}
+
+// The engine's mask of the faces that pay: bit i for FACES[i].
+export function maskOf(choice) {
+    return FACES.reduce((mask, face, i) => {
+        const pays = face === 2000 ? choice.with2000 : !choice.without.includes(face);
+        return pays ? mask | (1 << i) : mask;
+    }, 0);
+}
+
+// Amounts whose breakdown depends on the faces.
+export const FACE_MEMO = ['7000', '6000', '35000', '12345*2', '-4000', '2000*3人', '9999', '田中 300+200'].join('\n');

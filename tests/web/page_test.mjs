@@ -1,8 +1,9 @@
 // The web page in Debian's Chromium, driven through the DevTools protocol
 // (playwright-core): live results equal to mitoka-calc's, key by key and on
-// a table of memos; ?+?, 計算 and the undo of their join; the Copy buttons;
-// the memo in the address; no network request; the layout on a phone and
-// on a desktop, with screenshots.
+// a table of memos, with the default faces and with the options; ?+?, 計算
+// and the undo of their join; the Copy buttons; the envelope table, the
+// bank order and their copy; printing; the memo in the address; no network
+// request; the layout on a phone and on a desktop, with screenshots.
 //   node page_test.mjs --page mitoka-<version>-web.html --calc mitoka-calc
 //                      --chromium /usr/bin/chromium [--screenshots DIR]
 import assert from 'node:assert/strict';
@@ -14,7 +15,8 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 
 import { makeCalc } from './calc.mjs';
-import { MEMOS, SAMPLE_MEMO, longMemo } from './memos.mjs';
+import { FACES, FACE_CHOICES, FACE_MEMO, MEMOS, SAMPLE_MEMO, argsOf, longMemo } from './memos.mjs';
+import { parseRecords } from './records.mjs';
 
 const options = {};
 for (let i = 2; i < process.argv.length; i += 2) options[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
@@ -42,6 +44,7 @@ const pageUrl = pathToFileURL(options.page).href;
 const work = mkdtempSync(join(tmpdir(), 'mitoka-web-'));
 let context;
 const requests = []; // every request any page sent, from the protocol's network events
+const refusals = []; // everything the page's Content-Security-Policy refused
 
 before(async () => {
     // A fresh profile; headless, and nothing that reaches out on its own.
@@ -70,6 +73,9 @@ async function openPage(fragment = '', viewport = { width: 360, height: 640 }) {
     await page.setViewportSize(viewport);
     const session = await context.newCDPSession(page);
     session.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
+    page.on('console', (message) => {
+        if (/Content Security Policy/.test(message.text())) refusals.push(message.text());
+    });
     await session.send('Network.enable');
     await page.goto(pageUrl + fragment);
     await page.waitForSelector('html[data-engine="ready"]');
@@ -87,15 +93,51 @@ async function shown(page) {
 // The memo as the text area holds it: every CR LF and lone CR is an LF.
 const asTextArea = (text) => text.replace(/\r\n?/g, '\n');
 
-async function expectResultOf(page, memo, name) {
-    const expected = calc.result(memo);
+// `args`: mitoka-calc's options for the faces the page is set to.
+async function expectResultOf(page, memo, name, args = []) {
+    const expected = calc.result(memo, args);
     const now = await shown(page);
     assert.deepEqual(now.column, expected.column, name);
-    assert.deepEqual(now.column, calc.columnText(memo).split('\r\n'), name);
+    assert.deepEqual(now.column, calc.columnText(memo, args).split('\r\n'), name);
     assert.equal(now.total, expected.total, name);
 }
 
+// Sets the options as a clerk does, by touching their labels.
+async function chooseFaces(page, choice) {
+    const box = (face) => page.locator(face === 2000 ? '#with-2000' : `input[name="face"][value="${face}"]`);
+    for (const face of FACES.filter((f) => f !== 1)) {
+        const wanted = face === 2000 ? choice.with2000 : !choice.without.includes(face);
+        if ((await box(face).isChecked()) !== wanted) await page.click(`label:has(> ${face === 2000 ? '#with-2000' : `input[value="${face}"]`})`);
+        assert.equal(await box(face).isChecked(), wanted, `${face}`);
+    }
+}
+
+// What the page's sheet shows: its tables' cells, row by row.
+async function sheetTables(page) {
+    await page.waitForSelector('html[data-sheet="current"]');
+    return page.evaluate(() => {
+        const rows = (selector) => [...document.querySelectorAll(selector)].map((tr) => [...tr.cells].map((c) => c.textContent));
+        return {
+            bank: rows('#sheet table.bank tbody tr'),
+            envelopes: rows('#sheet table.envelopes tbody tr:not(.total)'),
+            envelopeTotals: rows('#sheet table.envelopes tbody tr.total')[0],
+            check: document.querySelector('#sheet .check')?.textContent,
+        };
+    });
+}
+
+const plainNumber = (text) => (text === '' ? '0' : text.replaceAll(',', ''));
+
 const clipboard = (page) => page.evaluate(() => navigator.clipboard.readText());
+
+// Pastes `memo` over the memo's text, as a clerk pastes a long list.
+async function paste(page, memo) {
+    await page.evaluate((text) => navigator.clipboard.writeText(text), memo);
+    await page.click('#memo');
+    await page.keyboard.press('Control+A');
+    await page.keyboard.press('Control+V');
+    assert.equal((await shown(page)).memo, memo);
+}
 
 test('the one file carries everything, under 1 MB, with a policy that allows no address', () => {
     assert.ok(statSync(options.page).size < 1024 * 1024);
@@ -150,11 +192,7 @@ test('every memo of the table shows what mitoka-calc gives', async () => {
 test('a pasted memo of 10,000 rows', async () => {
     const page = await openPage();
     const memo = longMemo(10000);
-    await page.evaluate((text) => navigator.clipboard.writeText(text), memo);
-    await page.click('#memo');
-    await page.keyboard.press('Control+A');
-    await page.keyboard.press('Control+V');
-    assert.equal((await shown(page)).memo, memo);
+    await paste(page, memo);
     await expectResultOf(page, memo, '10,000 rows');
     await page.close();
 });
@@ -206,6 +244,115 @@ test('the join keeps every other character as it was, lone surrogates included',
         return memo.value === '\uD800 メモ\n500\n\uDC00\u2028101\n1';
     });
     assert.equal(result, true);
+    await page.close();
+});
+
+test('the options: the faces that pay, as mitoka-calc pays with the same options', async () => {
+    const page = await openPage();
+    const one = page.locator('input[name="face"][value="1"]');
+    assert.equal(await one.isChecked(), true);
+    assert.equal(await one.isDisabled(), true, 'the 1-yen coin cannot be left out');
+    const memos = [['faces', FACE_MEMO], ['the start-up sample', SAMPLE_MEMO],
+        ...MEMOS.filter(([name]) => /negative|hexadecimal|two-term sums|products/.test(name))];
+    for (const choice of FACE_CHOICES) {
+        await chooseFaces(page, choice);
+        const args = argsOf(choice);
+        for (const [name, memo] of memos) {
+            await page.fill('#memo', memo);
+            await expectResultOf(page, memo, `${name} ${args.join(' ')}`, args);
+        }
+    }
+    // A change of the options alone recalculates the memo in the page.
+    await page.fill('#memo', '7000\n6000');
+    await chooseFaces(page, FACE_CHOICES[0]);
+    await expectResultOf(page, '7000\n6000', 'back to the default faces');
+    await chooseFaces(page, FACE_CHOICES[3]);
+    await expectResultOf(page, '7000\n6000', '2000 without 1000 and 500', argsOf(FACE_CHOICES[3]));
+    assert.equal((await shown(page)).column[3], '8000', 'the 2000 row shows its value in use');
+
+    // The options belong to the open page: not in the link, gone on reload.
+    await page.click('#copy-link');
+    assert.doesNotMatch(await clipboard(page), /2000|without|faces/i);
+    await page.reload();
+    await page.waitForSelector('html[data-engine="ready"]');
+    assert.equal(await page.isChecked('#with-2000'), false);
+    assert.equal(await page.isChecked('input[name="face"][value="1000"]'), true);
+    await page.close();
+});
+
+// A row a spreadsheet would take for a formula, quotes and a tab, a name
+// after the multiplier, markup that must stay text, a note longer than the
+// sheet shows, and notes.
+const ENVELOPE_MEMO = ['田中', '35000*1 田中 一郎', '-500*1 返金', '700*3 "さん"\tたち', '300+200', '$FF',
+    '500*1 <img src="x"><b>&amp;</b>',
+    '100*2 ' + 'あ'.repeat(120), '7000', '6000*2', 'メモ', '700*0', '12345'].join('\n');
+
+test('the envelope table and the bank order are mitoka-calc\'s', async () => {
+    const page = await openPage('', { width: 1280, height: 800 });
+    await page.fill('#memo', ENVELOPE_MEMO);
+    for (const choice of [FACE_CHOICES[0], FACE_CHOICES[3], FACE_CHOICES[4]]) {
+        await chooseFaces(page, choice);
+        const args = argsOf(choice);
+        const records = parseRecords(calc.csv(ENVELOPE_MEMO, args), ',');
+        const totals = records.at(-1);
+        const { faces, counts, total } = calc.result(ENVELOPE_MEMO, args);
+        const tables = await sheetTables(page);
+
+        // One row per counted row: its number, its text (as typed, the
+        // first 100 characters), amount, envelopes and the pieces of one
+        // envelope, one per face in use (an empty cell for none).
+        const expected = records.slice(1, -1).map(([row, text, ...numbers]) => {
+            const typed = [...text.replace(/^'(?=[=+\-@\t\r])/, '')];
+            return [row, typed.length > 100 ? typed.slice(0, 100).join('') + '…' : typed.join(''), ...numbers];
+        });
+        assert.deepEqual(tables.envelopes.map(([row, text, ...numbers]) => [row, text, ...numbers.map(plainNumber)]),
+            expected, args.join(' '));
+        assert.deepEqual(tables.envelopeTotals.slice(1).map(plainNumber), totals.slice(2), args.join(' '));
+        assert.match(tables.check, /一致/);
+
+        // The bank order: the pieces and yen of each face in use, coins in
+        // rolls of 50 and loose pieces, then the totals.
+        const bank = faces.map((face, i) => {
+            const count = counts[i];
+            const coin = face < 1000;
+            return [`${face.toLocaleString('en-US')}円`, String(count), String(count * face),
+                coin ? String(Math.trunc(count / 50)) : '', coin ? String(count % 50) : ''];
+        });
+        bank.push(['合計', String(counts.reduce((a, b) => a + b, 0)), String(total), '', '']);
+        assert.deepEqual(tables.bank.map(([face, ...numbers]) => [face, ...numbers.map((n) => n.replaceAll(',', ''))]),
+            bank, args.join(' '));
+    }
+    await page.close();
+});
+
+test('the envelope table is copied as tab-separated text, the records of mitoka-calc --csv', async () => {
+    const page = await openPage();
+    await chooseFaces(page, FACE_CHOICES[1]);
+    const args = argsOf(FACE_CHOICES[1]);
+    await page.fill('#memo', ENVELOPE_MEMO);
+    await page.click('#copy-envelopes');
+    const copied = await clipboard(page);
+    assert.deepEqual(parseRecords(copied, '\t'), parseRecords(calc.csv(ENVELOPE_MEMO, args), ','));
+    assert.match(copied, /\r\n3\t'-500\*1 返金\t-500\t1\t/, 'the formula guard of the reports');
+    assert.ok(copied.endsWith('\r\n'));
+
+    // A long memo, copied at once after the paste, before the page wrote
+    // the table on its own: the copy takes the memo as it is.
+    const memo = longMemo(3000, 5);
+    await paste(page, memo);
+    await page.click('#copy-envelopes');
+    assert.deepEqual(parseRecords(await clipboard(page), '\t'), parseRecords(calc.csv(memo, args), ','));
+    await page.close();
+});
+
+test('past 10,000 amount rows the page says the sheet cannot hold them, and copies the table', async () => {
+    const page = await openPage();
+    const memo = Array.from({ length: 10001 }, (_, i) => `${i + 1}*2`).join('\n');
+    await paste(page, memo);
+    await page.click('#copy-envelopes');
+    assert.match(await page.textContent('#sheet'), /10,001 行.*10,000 行まで/);
+    assert.deepEqual(parseRecords(await clipboard(page), '\t'), parseRecords(calc.csv(memo), ','));
+    await expectResultOf(page, memo, '10,001 amounts');
     await page.close();
 });
 
@@ -270,6 +417,8 @@ test('the layout on a phone (360 × 640), on a desktop (1280 × 800) and at 200 
                 result: box('result-column'),
                 memoLabel: document.getElementById('memo').labels[0]?.textContent ?? '',
                 unnamedButtons: [...document.querySelectorAll('button')].filter((b) => !(b.getAttribute('aria-label') || b.textContent.trim())).length,
+                unlabelledFields: [...document.querySelectorAll('input, textarea')].filter((f) => !f.labels[0]?.textContent.trim()).length,
+                lowestChoice: Math.min(...[...document.querySelectorAll('label.choice')].map((l) => l.getBoundingClientRect().height)),
             };
         });
         assert.ok(layout.overflow <= 0, `${name}: nothing wider than the screen`);
@@ -278,6 +427,8 @@ test('the layout on a phone (360 × 640), on a desktop (1280 × 800) and at 200 
         assert.equal(Math.round(layout.result.top), Math.round(layout.denominations.top), `${name}: the columns level`);
         assert.match(layout.memoLabel, /金額のメモ/);
         assert.equal(layout.unnamedButtons, 0);
+        assert.equal(layout.unlabelledFields, 0);
+        assert.ok(layout.lowestChoice >= 44, `${name}: every option at least 44 px high`);
         if (viewport.width >= 1000) assert.ok(layout.result.right <= layout.memo.left, 'desktop: results left of the memo');
         else assert.ok(layout.memo.bottom <= layout.denominations.top, 'phone: the memo above the results');
         if (options.screenshots && !name.includes('percent')) {
@@ -288,19 +439,47 @@ test('the layout on a phone (360 × 640), on a desktop (1280 × 800) and at 200 
     }
 });
 
-test('printing gives the total and every row of the column', async () => {
+test('printing gives the sheet: the total, every count and the bank order', async () => {
     const page = await openPage('', { width: 1280, height: 800 });
-    const memo = '12345*7\n9999*3\n-500';
-    await page.fill('#memo', memo);
-    const pdf = join(work, 'page.pdf');
-    writeFileSync(pdf, await page.pdf({ format: 'A4' }));
-    const text = execFileSync('pdftotext', ['-layout', pdf, '-']).toString('utf8');
-    const { column, total } = calc.result(memo);
-    for (const row of [...column.filter((r) => r !== ''), total]) assert.match(text, new RegExp(`\\b${row.replace('-', '\\-')}\\b`));
+    const pdfText = async () => {
+        const pdf = join(work, 'page.pdf');
+        writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+        return execFileSync('pdftotext', ['-layout', pdf, '-']).toString('utf8');
+    };
+    const grouped = (n) => n.toLocaleString('en-US');
+    const memo = '12345*7\n9999*3\n-500\n田中 2000*2\n7000';
+    for (const choice of [FACE_CHOICES[0], FACE_CHOICES[3]]) {
+        await chooseFaces(page, choice);
+        await page.fill('#memo', memo);
+        const text = await pdfText();
+        const { faces, counts, total } = calc.result(memo, argsOf(choice));
+        assert.match(text, /銀行で用意するお金/);
+        assert.match(text, new RegExp(`合計 ${grouped(Number(total))}円`));
+        // Each face in use: its row of the bank order with its pieces, yen,
+        // and for coins the rolls of 50 and the loose pieces.
+        const lines = text.split('\n');
+        faces.forEach((face, i) => {
+            const row = lines.find((line) => line.trim().startsWith(`${grouped(face)}円`));
+            assert.ok(row, `${face}: a row of the bank order`);
+            const cells = row.trim().split(/\s+/).slice(1);
+            const expected = [counts[i], counts[i] * face].map(grouped);
+            if (face < 1000) expected.push(String(Math.trunc(counts[i] / 50)), String(counts[i] % 50));
+            assert.deepEqual(cells, expected, `${face} ${argsOf(choice).join(' ')}`);
+        });
+        for (const hidden of ['金額のメモ', 'リンクをコピー', '使う金種']) assert.doesNotMatch(text, new RegExp(hidden), 'only the sheet is printed');
+    }
+    // A long memo, printed at once after the paste, before the page wrote
+    // the sheet on its own: printing writes it first.
+    const long = longMemo(3000, 9);
+    await paste(page, long);
+    const text = await pdfText();
+    assert.match(text, new RegExp(`合計 ${grouped(Number(calc.result(long, argsOf(FACE_CHOICES[3])).total))}円`));
+    assert.match(text, /検算.*一致/);
     await page.close();
 });
 
 test('a request to any address is refused, and no page sent any', async () => {
+    assert.deepEqual(refusals, [], 'the page itself does nothing that its policy refuses');
     const page = await openPage();
     const refused = await page.evaluate(() => fetch('http://127.0.0.1:9/').then(() => false, () => true));
     assert.equal(refused, true);

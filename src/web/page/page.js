@@ -1,10 +1,18 @@
 'use strict';
 // The page's side of Mitoka: loads the engine (WebAssembly, carried in this
 // file), hands it the memo as UTF-16 on every change and shows the result
-// column it gives back. The engine needs nothing from the system: it is
-// instantiated with no imports.
+// column it gives back, then the sheet it writes (bank order and envelope
+// table), which is also what the page prints. The engine needs nothing from
+// the system: it is instantiated with no imports.
 (() => {
-    const DEFAULT_FACES = 0x3fb; // every face but 2000 pays
+    // The faces of the denomination column; the engine takes the ones that
+    // pay as a mask, bit i for FACES[i].
+    const FACES = [10000, 5000, 2000, 1000, 500, 100, 50, 10, 5, 1];
+    // The sheet follows the memo once the clerk pauses this long: laying
+    // it out on every key would slow typing down, while the column and the
+    // total follow every key.
+    const SHEET_DELAY_MS = 250;
+    const SHEET_ROW_LIMIT = 10000;
     const DENOMINATION_COLUMN = '金種\r\n10000\r\n5000\r\n2000\r\n1000\r\n500\r\n100\r\n50\r\n10\r\n5\r\n1\r\n合計\r\n';
     const MEMO_FRAGMENT = 'memo=';
     const TOO_LARGE = 'このメモは大きすぎて計算できません。行を減らしてください。';
@@ -16,11 +24,17 @@
     const status = $('status');
     const undoButton = $('undo');
     const totalBar = $('total-bar-value');
+    const with2000 = $('with-2000');
+    const faceBoxes = [...document.querySelectorAll('input[name="face"]')];
+    const sheet = $('sheet');
 
     let engine = null;
     let rows = [];  // the result column's twelve rows
     let undo = null; // {before, after}: the memo around the last join
     let tooLarge = false; // the last memo did not fit the engine's memory
+    let envelopeTable = null; // the envelope table as tab-separated text
+    let sheetTimer = 0;
+    let printStyle = null; // the sheet's own style, for print
 
     function say(text, isError = false) {
         status.textContent = text;
@@ -43,6 +57,18 @@
         for (let i = 0; i < text.length; ++i) units[i] = text.charCodeAt(i);
     }
 
+    // The faces that pay, as the options say.
+    function faces() {
+        return FACES.reduce((mask, face, i) => {
+            const pays = face === 2000 ? with2000.checked : faceBoxes.find((box) => box.value === String(face)).checked;
+            return pays ? mask | (1 << i) : mask;
+        }, 0);
+    }
+
+    function utf8At(pointer, length) {
+        return new TextDecoder().decode(new Uint8Array(engine.memory.buffer, pointer, length));
+    }
+
     function asciiAt(pointer, length) {
         const bytes = new Uint8Array(engine.memory.buffer, pointer, length);
         let text = '';
@@ -63,7 +89,7 @@
         try {
             const text = memo.value;
             writeMemo(text);
-            const length = engine.mitoka_calculate(text.length, DEFAULT_FACES);
+            const length = engine.mitoka_calculate(text.length, faces());
             rows = asciiAt(engine.mitoka_column(), length).split('\n');
             showColumn();
             if (tooLarge) say('');
@@ -73,6 +99,71 @@
             say(TOO_LARGE, true);
             startEngine();
         }
+        scheduleSheet();
+    }
+
+    function scheduleSheet() {
+        clearTimeout(sheetTimer);
+        document.documentElement.dataset.sheet = 'pending';
+        sheetTimer = setTimeout(refreshSheet, SHEET_DELAY_MS);
+    }
+
+    // The sheet and the envelope table for the memo as it is now.
+    function refreshSheet() {
+        clearTimeout(sheetTimer);
+        if (!engine) return;
+        envelopeTable = null;
+        try {
+            const text = memo.value;
+            writeMemo(text);
+            const counted = engine.mitoka_reports(text.length, faces());
+            envelopeTable = utf8At(engine.mitoka_envelope_table(), engine.mitoka_envelope_table_length());
+            const length = engine.mitoka_sheet_length();
+            if (length > 0) showSheet(utf8At(engine.mitoka_sheet(), length));
+            else showNoSheet(`金額の行が ${counted.toLocaleString('ja-JP')} 行あります。金種表に載せられるのは ${SHEET_ROW_LIMIT.toLocaleString('ja-JP')} 行までです。封筒の表はコピーして表計算ソフトに貼り付けられます。`);
+        } catch (error) {
+            showNoSheet(TOO_LARGE);
+            startEngine();
+        }
+        document.documentElement.dataset.sheet = 'current';
+    }
+
+    // Shows the engine's sheet, one HTML page: its body in the page, its
+    // style (its one <style> element) for print only. The style is taken
+    // out before parsing, as the page's policy would refuse it in the
+    // parsed document too. DOMParser runs no script, and the sheet holds
+    // none; every text in it is escaped by the engine.
+    function showSheet(html) {
+        const styleStart = html.indexOf('<style>');
+        const styleEnd = html.indexOf('</style>', styleStart);
+        let style = '';
+        if (styleStart >= 0 && styleEnd >= 0) {
+            style = html.slice(styleStart + '<style>'.length, styleEnd);
+            html = html.slice(0, styleStart) + html.slice(styleEnd + '</style>'.length);
+        }
+        const parsed = new DOMParser().parseFromString(html, 'text/html');
+        try {
+            if (!printStyle) {
+                printStyle = new CSSStyleSheet({ media: 'print' });
+                document.adoptedStyleSheets = [...document.adoptedStyleSheets, printStyle];
+            }
+            printStyle.replaceSync(style);
+        } catch (error) {
+            // A browser without constructed style sheets prints the sheet
+            // plainly.
+        }
+        sheet.replaceChildren(...parsed.body.childNodes);
+    }
+
+    function showNoSheet(text) {
+        const note = document.createElement('p');
+        note.className = 'limit';
+        note.textContent = text;
+        sheet.replaceChildren(note);
+    }
+
+    function sheetIsCurrent() {
+        if (document.documentElement.dataset.sheet !== 'current') refreshSheet();
     }
 
     // The join pass of ?+?: rewrites each two-term sum row as its sum and
@@ -204,6 +295,22 @@
     $('copy-denominations').addEventListener('click', () => copyText(DENOMINATION_COLUMN, '金種の列をコピーしました。'));
     $('copy-result').addEventListener('click', () => copyText(rows.join('\r\n'), '結果の列をコピーしました。'));
     $('copy-link').addEventListener('click', () => copyText(linkToMemo(), 'このメモを開くリンクをコピーしました。'));
+    $('copy-envelopes').addEventListener('click', () => {
+        sheetIsCurrent();
+        if (envelopeTable === null) say('コピーできませんでした。', true);
+        else copyText(envelopeTable, '封筒の表をタブ区切りでコピーしました。');
+    });
+    $('print').addEventListener('click', () => {
+        sheetIsCurrent();
+        window.print();
+    });
+    window.addEventListener('beforeprint', sheetIsCurrent);
+    const changeFaces = () => {
+        recalculate();
+        refreshSheet();
+    };
+    with2000.addEventListener('change', changeFaces);
+    for (const box of faceBoxes) box.addEventListener('change', changeFaces);
     window.addEventListener('hashchange', () => {
         if (memoFromAddress()) recalculate();
     });
