@@ -83,10 +83,14 @@ if(MITOKA_BUILD_TESTS)
         COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_counting_check.sh
                 ${MITOKA_WINDOWS_BUILD}/src/windows/mitoka.exe ${MITOKA_WINDOWS_BUILD}/tests/windows
                 $<TARGET_FILE:mitoka-calc>)
+    add_test(NAME windows_report_check
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_report_check.sh
+                ${MITOKA_WINDOWS_BUILD}/src/windows/mitoka.exe ${MITOKA_WINDOWS_BUILD}/tests/windows
+                $<TARGET_FILE:mitoka-calc>)
     add_test(NAME windows_calc_check
         COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_calc_check.sh
                 $<TARGET_FILE:mitoka-calc> ${MITOKA_WINDOWS_BUILD}/src/cli/mitoka-calc.exe)
     set_tests_properties(windows_core_tests windows_text_tests windows_window_check
-        windows_counting_check windows_calc_check PROPERTIES
+        windows_counting_check windows_report_check windows_calc_check PROPERTIES
         SKIP_RETURN_CODE 77 TIMEOUT 600)
 endif()

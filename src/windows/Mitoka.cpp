@@ -3,8 +3,10 @@
 #include "application_window.h"
 #include "code_page.h"
 #include "dpi.h"
+#include "extra_commands.h"
 
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <exception>
 
@@ -13,6 +15,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
     mitoka::windows::becomeDpiAware();
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
+    // The browser is found through the shell, whose extensions may use COM.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
 
     HWND application = mitoka::windows::createApplicationWindow(instance);
     try {
@@ -21,13 +25,17 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         ShowWindow(application, SW_SHOWNOACTIVATE);
         window.show();
 
+        HACCEL shortcuts = mitoka::windows::createShortcuts();
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+            if (shortcuts && TranslateAcceleratorW(window.Handle, shortcuts, &message))
+                continue;
             if (window.handleDialogKey(message))
                 continue;
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
+        DestroyAcceleratorTable(shortcuts);
         Form2 = nullptr;
     } catch (const std::exception &error) {
         MessageBoxW(nullptr, mitoka::windows::fromUtf8(error.what()).c_str(),
@@ -35,5 +43,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         return 1;
     }
     DestroyWindow(application);
+    if (SUCCEEDED(com))
+        CoUninitialize();
     return 0;
 }

@@ -4,11 +4,15 @@
 #include "code_page.h"
 #include "column_clipboard.h"
 #include "edit_rows.h"
+#include "extra_commands.h"
+#include "report_commands.h"
 
 #include <application_identity.h>
 #include <byte_text.h>
 #include <form_handlers.h>
 #include <tally_state.h>
+
+#include <optional>
 
 TForm2 *Form2 = nullptr;
 
@@ -23,6 +27,7 @@ TForm2::TForm2(HINSTANCE instance, HWND owner) : m_window(instance, owner, *this
                               L"B_B_wa", L"Panel1", L"Button1", L"Button2", L"Panel2"};
     for (std::size_t i = 0; i < std::size(members); ++i)
         *members[i] = m_window.control(names[i]);
+    windows::addToSystemMenu(Handle);
 }
 
 void TForm2::show()
@@ -38,6 +43,25 @@ bool TForm2::handleDialogKey(MSG &message)
 void TForm2::runCommand(std::string_view handler, HWND sender)
 {
     (this->*mitoka::frontend::handlerNamed<TForm2>(handler))(sender);
+}
+
+bool TForm2::runMenuCommand(UINT id)
+{
+    const std::optional<windows::ExtraCommand> command = windows::extraCommandOf(id);
+    if (!command)
+        return false;
+    switch (command->kind) {
+    case windows::ExtraCommand::Kind::PrintSheet:
+        PrintSheet();
+        break;
+    case windows::ExtraCommand::Kind::CopyEnvelopes:
+        CopyEnvelopes();
+        break;
+    case windows::ExtraCommand::Kind::ToggleFace:
+        UseFaces(calculation::Faces ^ mitoka::faceBit(command->face));
+        break;
+    }
+    return true;
 }
 
 // --- The calculation commands ---------------------------------------------
@@ -140,4 +164,31 @@ void TForm2::Panel2DblClick(HWND)
     // box itself stands in the middle of the screen.
     MessageBoxW(Handle, windows::fromUtf8(mitoka::ContactAddress).c_str(),
                 windows::applicationTitle(), MB_OK | MB_APPLMODAL);
+}
+
+// --- The reports and the faces that pay -------------------------------------
+
+void TForm2::PrintSheet()
+{
+    B_B_calcClick(B_B_calc);
+    windows::openSheet(Handle, memo_b, m_sheets);
+}
+
+void TForm2::CopyEnvelopes()
+{
+    B_B_calcClick(B_B_calc);
+    windows::copyEnvelopeTable(Handle, memo_b);
+}
+
+void TForm2::UseFaces(mitoka::FaceSet faces)
+{
+    const std::size_t note2000 = *mitoka::denominationIndex(2000);
+    const bool had2000 = mitoka::pays(calculation::Faces, note2000);
+    calculation::Faces = mitoka::payableFaces(faces);
+    windows::showFaces(Handle);
+    if (had2000 && !mitoka::pays(calculation::Faces, note2000)) {
+        const std::size_t row = mitoka::resultRowOf(note2000);
+        replaceRow(Memo2, row, mitoka::startupResultColumn()[row]);
+        m_window.fitColumn(Memo2, {});
+    }
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "form_window.h"
+#include "temp_files.h"
 
 #include <calculation.h>
 
@@ -42,6 +43,15 @@ public:
     void Button2Click(HWND Sender);
     void Panel2DblClick(HWND Sender);
 
+    // The commands of the system menu and the keyboard shortcuts: both
+    // reports run 計算 first, so that the memo, the columns and the report
+    // agree.
+    void PrintSheet();
+    void CopyEnvelopes();
+    // Pays with `faces` from the next calculation on; the 2000 row goes
+    // back to its start-up text when the 2000-yen note stops paying.
+    void UseFaces(mitoka::FaceSet faces);
+
     // Writes one denomination row of the result column.
     void ShowRow(int row, int faceMultiplier, mitoka::Count count, std::string_view zeroSuffix);
     // Rewrites the denomination rows from the tally.
@@ -63,8 +73,11 @@ public:
 
 private:
     void runCommand(std::string_view handler, HWND sender) override;
+    bool runMenuCommand(UINT id) override;
 
     mitoka::windows::FormWindow m_window;
+    // The sheets handed to the browser, deleted when the window goes.
+    mitoka::windows::TemporaryFiles m_sheets;
 };
 
 // The program's one main window.

@@ -9,17 +9,20 @@
 namespace mitoka::windows {
 namespace {
 
-void setClipboardData(UINT format, const void *data, std::size_t size)
+// Puts `size` bytes on the clipboard in `format`, followed by `zeros` zero
+// bytes (a text's terminator).
+void setClipboardData(UINT format, const void *data, std::size_t size, std::size_t zeros = 0)
 {
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size + zeros);
     if (!memory)
         return;
-    void *target = GlobalLock(memory);
+    auto *target = static_cast<char *>(GlobalLock(memory));
     if (!target) {
         GlobalFree(memory);
         return;
     }
     std::memcpy(target, data, size);
+    std::memset(target + size, 0, zeros);
     GlobalUnlock(memory);
     if (!SetClipboardData(format, memory))
         GlobalFree(memory);
@@ -27,19 +30,23 @@ void setClipboardData(UINT format, const void *data, std::size_t size)
 
 } // namespace
 
+void putText(HWND owner, std::wstring_view text, std::string_view shiftJis)
+{
+    if (!OpenClipboard(owner))
+        return;
+    EmptyClipboard();
+    setClipboardData(CF_UNICODETEXT, text.data(), text.size() * sizeof(wchar_t), sizeof(wchar_t));
+    setClipboardData(CF_TEXT, shiftJis.data(), shiftJis.size(), 1);
+    const LCID japanese = MAKELCID(MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT), SORT_DEFAULT);
+    setClipboardData(CF_LOCALE, &japanese, sizeof japanese);
+    CloseClipboard();
+}
+
 void copyWholeText(HWND owner, HWND memo)
 {
     SendMessageW(memo, EM_SETSEL, 0, -1);
     const std::wstring text = editText(memo);
-    const std::string bytes = toShiftJis(text);
-    if (!OpenClipboard(owner))
-        return;
-    EmptyClipboard();
-    setClipboardData(CF_UNICODETEXT, text.c_str(), (text.size() + 1) * sizeof(wchar_t));
-    setClipboardData(CF_TEXT, bytes.c_str(), bytes.size() + 1);
-    const LCID japanese = MAKELCID(MAKELANGID(LANG_JAPANESE, SUBLANG_DEFAULT), SORT_DEFAULT);
-    setClipboardData(CF_LOCALE, &japanese, sizeof japanese);
-    CloseClipboard();
+    putText(owner, text, toShiftJis(text));
 }
 
 } // namespace mitoka::windows

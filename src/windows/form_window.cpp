@@ -95,19 +95,27 @@ LRESULT memoMessage(HWND memo, UINT message, WPARAM wParam, LPARAM lParam,
     return DefSubclassProc(memo, message, wParam, lParam);
 }
 
+// Runs a command; an error that escapes it is shown and the window goes on.
+template <typename Command> void guarded(HWND window, Command command)
+{
+    try {
+        command();
+    } catch (const std::exception &error) {
+        FormWindow::showError(window, error.what());
+    } catch (...) {
+        FormWindow::showError(window, "Unknown error");
+    }
+}
+
 LRESULT CALLBACK memoProcedure(HWND memo, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                DWORD_PTR data)
 {
     // No exception may cross user32's frames: one that escapes is shown, as
     // one that escapes a command is, and the window goes on.
-    try {
-        return memoMessage(memo, message, wParam, lParam, Controls[data]);
-    } catch (const std::exception &error) {
-        FormWindow::showError(GetParent(memo), error.what());
-    } catch (...) {
-        FormWindow::showError(GetParent(memo), "Unknown error");
-    }
-    return 0;
+    LRESULT result = 0;
+    guarded(GetParent(memo),
+            [&] { result = memoMessage(memo, message, wParam, lParam, Controls[data]); });
+    return result;
 }
 
 void deleteFonts(std::vector<HFONT> &fonts)
@@ -372,14 +380,14 @@ void FormWindow::runHandler(int index, bool doubleClick)
     const std::string_view name = doubleClick ? control.onDoubleClick : control.onClick;
     if (name.empty())
         return;
-    // An error that escapes a command is shown; the window goes on.
-    try {
-        m_commands.runCommand(name, m_controls[std::size_t(index)]);
-    } catch (const std::exception &error) {
-        showError(m_handle, error.what());
-    } catch (...) {
-        showError(m_handle, "Unknown error");
-    }
+    guarded(m_handle, [&] { m_commands.runCommand(name, m_controls[std::size_t(index)]); });
+}
+
+bool FormWindow::runMenuCommand(UINT id)
+{
+    bool known = false;
+    guarded(m_handle, [&] { known = m_commands.runMenuCommand(id); });
+    return known;
 }
 
 void FormWindow::drawPanel(const DRAWITEMSTRUCT &item)
@@ -428,6 +436,9 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
                 runHandler(focused, false);
             return 0;
         }
+        // A menu item (code 0) or a keyboard shortcut (code 1).
+        if (lParam == 0 && code <= 1 && runMenuCommand(UINT(id)))
+            return 0;
         const int index = id - FirstControlId;
         if (index < 0 || index >= int(std::size(Controls)))
             break;
@@ -461,6 +472,10 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
         }
         break;
     case WM_SYSCOMMAND:
+        // The window's own items in its system menu have ids below the
+        // system's.
+        if ((wParam & 0xFFF0) < 0xF000 && runMenuCommand(UINT(wParam & 0xFFF0)))
+            return 0;
         // Minimized, the program is its button on the taskbar, which belongs
         // to the application window.
         if ((wParam & 0xFFF0) == SC_MINIMIZE && GetWindow(m_handle, GW_OWNER)) {

@@ -2,7 +2,8 @@
 // file): class registration, the controls and their tab order, hints, fonts
 // and positions at the window's resolution, centring, the dialog keys, panel
 // painting and the memos' own keys. What its buttons and panels do is left
-// to the commands it is given, by the handler names of the layout.
+// to the commands it is given, by the handler names of the layout; its menu
+// items and keyboard shortcuts run them by their ids.
 #pragma once
 
 #include <windows.h>
@@ -18,6 +19,9 @@ class FormCommands {
 public:
     // Runs the handler the layout names `handler` for the control `sender`.
     virtual void runCommand(std::string_view handler, HWND sender) = 0;
+    // Runs the window's command `id` from a menu item or a keyboard
+    // shortcut; false when the window has no command of that id.
+    virtual bool runMenuCommand(UINT id) = 0;
 
 protected:
     ~FormCommands() = default;
@@ -59,6 +63,7 @@ private:
     void addHints(HINSTANCE instance);
     void applyLayout(UINT dpi);
     void runHandler(int index, bool doubleClick);
+    bool runMenuCommand(UINT id);
     void drawPanel(const DRAWITEMSTRUCT &item);
     int indexOf(HWND control) const;
     HFONT fontOf(std::size_t index) const;

@@ -1,0 +1,187 @@
+#!/bin/bash
+# mitoka.exe's commands beyond its buttons, under Wine on a real X desktop,
+# against mitoka-calc on the same rows: Ctrl+Shift+C puts the envelope
+# table on the clipboard (the records of `mitoka-calc --csv` as
+# tab-separated text, as Unicode and as code page 932 text); Ctrl+P hands
+# the sheet's page to the browser through Wine's browser hand-off (here a
+# script that keeps a copy), the page of `mitoka-calc --sheet`, from a
+# private temporary file that is gone once the program ends; the options of
+# the system menu, reached with Alt+Space and the arrow keys, make 「計算」
+# pay as `mitoka-calc --with-2000` and `--without=...` do; and with no
+# program for web pages a message box says so.
+#
+# Usage: wine_report_check.sh path/to/mitoka.exe helpers/ path/to/mitoka-calc
+# Exits 77 (skipped) when Wine, Xvfb, openbox, xdotool or xclip is missing.
+set -u
+
+usage="usage: $0 path/to/mitoka.exe helpers/ path/to/mitoka-calc"
+mitoka=${1:?$usage}
+helpers=${2:?$usage}
+message_box_text=$helpers/message_box_text.exe
+calc=$(realpath "${3:?$usage}")
+source "$(dirname "$0")/wine_desktop.sh"
+
+# Alt+Space must reach the window: openbox again, without the binding of
+# that key to its own window menu.
+openbox_config=/etc/xdg/openbox/rc.xml
+[ -f "$openbox_config" ] || fail "no $openbox_config"
+sed '/<keybind key="A-space">/,/<\/keybind>/d' "$openbox_config" >"$wine_work/openbox.xml"
+kill "$openbox_pid"
+wait "$openbox_pid" 2>/dev/null
+openbox --config-file "$wine_work/openbox.xml" >"$wine_work/openbox.log" 2>&1 &
+openbox_pid=$!
+
+# The browser: Wine hands a page to the programs that this registry value
+# names; this one keeps the address it is given and a copy of the page.
+cat >"$wine_work/browser" <<EOF
+#!/bin/sh
+printf '%s\n' "\$1" >>"$wine_work/addresses"
+cp "\${1#file://}" "$wine_work/page.part" && mv "$wine_work/page.part" "$wine_work/page.html"
+EOF
+chmod +x "$wine_work/browser"
+"$wine" reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$wine_work/browser" /f \
+    >/dev/null 2>&1 || fail "could not set Wine's browser"
+# Web pages open with Wine's browser hand-off, as they do in a prefix with
+# Wine's HTML engine (left out here).
+"$wine" reg add 'HKCR\.html' /ve /t REG_SZ /d htmlfile /f >/dev/null 2>&1 ||
+    fail "could not associate .html with Wine's browser hand-off"
+temp_folder=$("$wine" cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')
+temp_folder=$("$wine" winepath -u "$temp_folder" 2>/dev/null)
+[ -d "$temp_folder" ] || fail "no temporary folder: $temp_folder"
+
+start_mitoka
+
+# Names and amounts, a refund that a spreadsheet would take for a formula,
+# a sum that 「計算」 joins and a name in quotes.
+memo=$'田中 一郎\n35000*1 田中 一郎\n佐藤さんたち\n700*3\n-500*1 返金\n7000\n6000*2\n300+200\n1200*1 "鈴木"\n'
+printf '%s' "$memo" >"$wine_work/memo"
+printf '%s' "$memo" | xclip -selection clipboard -i
+click "${B_B_Cls[@]}"
+click "${memo_b[@]}"
+xdotool key ctrl+v
+
+# The records of mitoka-calc --csv as the tab-separated table: the same
+# fields, a text in quotes only where it holds a quote or a tab; CR LF,
+# code page 932.
+expected_table() {
+    "$calc" --csv "$@" "$wine_work/memo" | LC_ALL=C awk '
+        { sub(/\r$/, ""); if (NR == 1) sub(/^\357\273\277/, "") }
+        match($0, /^-?[0-9]*,"/) {
+            number = substr($0, 1, RLENGTH - 2)
+            rest = substr($0, RLENGTH + 1)
+            match(rest, /",[-0-9,]*$/)
+            text = substr(rest, 1, RSTART - 1)
+            counts = substr(rest, RSTART + 2)
+            if (text ~ /["\t]/)
+                text = "\"" text "\""
+            gsub(/,/, "\t", counts)
+            printf "%s\t%s\t%s\r\n", number, text, counts
+            next
+        }
+        { gsub(/,/, "\t"); printf "%s\r\n", $0 }' | iconv -f UTF-8 -t CP932
+}
+# The result column after 「計算」, as its Copy button gives it.
+expect_column() {
+    local name=$1
+    shift
+    click "${B_B_calc[@]}"
+    click "${Button2[@]}"
+    "$calc" --column "$@" "$wine_work/memo" >"$wine_work/$name" || fail "mitoka-calc --column $*"
+    expect_clipboard_file "$name"
+}
+# Ctrl+P: the page the browser is given is mitoka-calc's sheet.
+expect_page() {
+    local name=$1
+    shift
+    rm -f "$wine_work/page.html"
+    xdotool key ctrl+p
+    wait_for 30 test -f "$wine_work/page.html" || fail "no page reached the browser ($name)"
+    "$calc" --sheet "$@" "$wine_work/memo" >"$wine_work/$name" || fail "mitoka-calc --sheet $*"
+    cmp "$wine_work/page.html" "$wine_work/$name" || fail "the page differs from mitoka-calc --sheet $*"
+    echo "ok: $name ($(wc -c <"$wine_work/$name") bytes)"
+}
+# Opens the system menu with Alt+Space and presses these keys in it.
+system_menu() {
+    click "${memo_b[@]}"
+    xdotool key alt+space
+    sleep 1
+    xdotool key --delay 200 "$@"
+    sleep 1
+}
+
+# Ctrl+Shift+C anywhere in the window: it calculates (the sum is joined,
+# the column follows) and copies the table.
+echo "held before" | xclip -selection clipboard -i
+xdotool key ctrl+shift+c
+expected_table >"$wine_work/table"
+expect_clipboard_file table
+click "${Button2[@]}"
+"$calc" --column "$wine_work/memo" >"$wine_work/column-after-copy"
+expect_clipboard_file column-after-copy
+
+# Ctrl+P: one private file per page, an unpredictable name in the user's
+# temporary folder.
+expect_page sheet
+address=$(tail -n1 "$wine_work/addresses")
+first_page=${address#file://}
+[ "$(dirname "$first_page")" -ef "$temp_folder" ] || fail "the page is not in the temporary folder: $address"
+[[ $(basename "$first_page") =~ ^mitoka-[0-9a-f]{32}\.html$ ]] || fail "page name: $address"
+echo "ok: the page's file $(basename "$first_page")"
+
+# The options, by keyboard: the last items of the system menu are
+# 「2000円札を使う」 and 「使う金種」, whose first item is 10000.
+system_menu Up Up Return
+expect_column with-2000 --with-2000
+system_menu Up Right Return
+expect_column with-2000-without-10000 --with-2000 --without=10000
+xdotool key ctrl+shift+c
+expected_table --with-2000 --without=10000 >"$wine_work/table-with-2000-without-10000"
+expect_clipboard_file table-with-2000-without-10000
+
+# The 2000 item of 「使う金種」 is the same option: off again, the 2000 row
+# gets its start-up text back at once.
+system_menu Up Right Down Down Return
+click "${Button2[@]}"
+sed '4s/^[0-9]*/000/' "$wine_work/with-2000-without-10000" >"$wine_work/2000-row-cleared"
+expect_clipboard_file 2000-row-cleared
+expect_column without-10000 --without=10000
+expect_page sheet-without-10000 --without=10000
+second_page=$(tail -n1 "$wine_work/addresses")
+second_page=${second_page#file://}
+[ "$second_page" != "$first_page" ] || fail "two pages share a file"
+
+# 10000 back: the default faces again, so the column is the design's.
+system_menu Up Right Return
+expect_column default-faces-again
+
+# No program opens web pages: a message box says so, and nothing else
+# changes.
+"$wine" reg delete 'HKCR\.html' /f >/dev/null 2>&1 || fail "could not remove the association of .html"
+xdotool key ctrl+p
+box_text() {
+    "$wine" "$message_box_text" 'ヌエラ' 2>/dev/null
+}
+wait_for 30 box_text >/dev/null || fail "no message box without a browser"
+text=$(box_text)
+[ "$text" = '金種表をブラウザで開けませんでした。既定のブラウザを設定してから、もう一度お試しください。' ] ||
+    fail "message without a browser: $text"
+echo "ok: the message without a browser"
+owner=$(xprop -id "$window" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+box=$(xdotool search --onlyvisible --name '^ヌエラ$' | grep -vx "$owner" | head -n1)
+[ -n "$box" ] && xdotool windowactivate --sync "$box" 2>/dev/null
+xdotool key Return
+box_closed() {
+    ! box_text >/dev/null
+}
+wait_for 10 box_closed || fail "Enter did not close the box"
+
+# 「終了」: every page's file is gone with the program.
+click "${B_B_end[@]}"
+wait_for 20 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "End did not end the program"
+wait "$app_pid"
+status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "exit status $status"
+left=$(find "$temp_folder" -name 'mitoka-*' | head -n1)
+[ -z "$left" ] || fail "a page's file is left behind: $left"
+echo "ok: no page's file is left after End"
