@@ -83,7 +83,8 @@ void addToSystemMenu(HWND window)
         AppendMenuW(faces, MF_STRING | grayed, faceId(face), text.c_str());
     }
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, PrintSheetId, menuText(frontend::PrintSheetText, "Ctrl+P").c_str());
+    AppendMenuW(menu, MF_STRING, PrintSheetId,
+                menuText(frontend::PrintSheetText, "Ctrl+P").c_str());
     AppendMenuW(menu, MF_STRING, CopyEnvelopesId,
                 menuText(frontend::CopyEnvelopesText, "Ctrl+Shift+C").c_str());
     AppendMenuW(menu, MF_STRING, Use2000NoteId, menuText(frontend::Use2000NoteText).c_str());

@@ -31,8 +31,8 @@ void openSheet(HWND owner, HWND memo, TemporaryFiles &files)
         return;
     }
     const std::wstring path = files.write(page, L".html");
-    const auto opened = INT_PTR(
-        ShellExecuteW(owner, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+    const auto opened =
+        INT_PTR(ShellExecuteW(owner, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     // ShellExecuteW reports success with a value above 32.
     if (opened <= 32)
         MessageBoxW(owner, fromUtf8(frontend::NoBrowserText).c_str(), applicationTitle(),

@@ -7,8 +7,8 @@
 # script that keeps a copy), the page of `mitoka-calc --sheet`, from a
 # private temporary file that is gone once the program ends; the options of
 # the system menu, reached with Alt+Space and the arrow keys, make 「計算」
-# pay as `mitoka-calc --with-2000` and `--without=...` do; and with no
-# program for web pages a message box says so.
+# pay as `mitoka-calc --with-2000` and `--without=...` do; and a list too
+# long for the sheet, or no program for web pages, gets a message box.
 #
 # Usage: wine_report_check.sh path/to/mitoka.exe helpers/ path/to/mitoka-calc
 # Exits 77 (skipped) when Wine, Xvfb, openbox, xdotool or xclip is missing.
@@ -154,34 +154,49 @@ second_page=${second_page#file://}
 system_menu Up Right Return
 expect_column default-faces-again
 
-# No program opens web pages: a message box says so, and nothing else
-# changes.
-"$wine" reg delete 'HKCR\.html' /f >/dev/null 2>&1 || fail "could not remove the association of .html"
-xdotool key ctrl+p
+# A message box of the program: its text, and Enter on it.
 box_text() {
     "$wine" "$message_box_text" 'ヌエラ' 2>/dev/null
 }
-wait_for 30 box_text >/dev/null || fail "no message box without a browser"
-text=$(box_text)
-[ "$text" = '金種表をブラウザで開けませんでした。既定のブラウザを設定してから、もう一度お試しください。' ] ||
-    fail "message without a browser: $text"
-echo "ok: the message without a browser"
-owner=$(xprop -id "$window" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
-box=$(xdotool search --onlyvisible --name '^ヌエラ$' | grep -vx "$owner" | head -n1)
-[ -n "$box" ] && xdotool windowactivate --sync "$box" 2>/dev/null
-xdotool key Return
 box_closed() {
     ! box_text >/dev/null
 }
-wait_for 10 box_closed || fail "Enter did not close the box"
+expect_box() {
+    local name=$1 expected=$2
+    wait_for 30 box_text >/dev/null || fail "no message box: $name"
+    local text
+    text=$(box_text)
+    [ "$text" = "$expected" ] || fail "message $name: $text"
+    echo "ok: message $name"
+    local owner box
+    owner=$(xprop -id "$window" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+    box=$(xdotool search --onlyvisible --name '^ヌエラ$' | grep -vx "$owner" | head -n1)
+    [ -n "$box" ] && xdotool windowactivate --sync "$box" 2>/dev/null
+    xdotool key Return
+    wait_for 10 box_closed || fail "Enter did not close the box: $name"
+}
+
+# More amount rows than the sheet holds: a message box says so and points
+# to the envelope table; nothing reaches the browser.
+click "${B_B_Cls[@]}"
+seq 10001 | xclip -selection clipboard -i
+click "${memo_b[@]}"
+xdotool key ctrl+v
+rm -f "$wine_work/page.html"
+xdotool key ctrl+p
+expect_box sheet-too-long \
+    '金種表に載せられるのは金額の行 10000 行までです。長い一覧は「封筒ごとの内訳をコピー」で表計算ソフトへ貼り付けてください。'
+[ ! -e "$wine_work/page.html" ] || fail "a page too long reached the browser"
+click "${B_B_Cls[@]}"
+
+# No program opens web pages: a message box says so.
+"$wine" reg delete 'HKCR\.html' /f >/dev/null 2>&1 || fail "could not remove the association of .html"
+xdotool key ctrl+p
+expect_box no-browser '金種表をブラウザで開けませんでした。既定のブラウザを設定してから、もう一度お試しください。'
 
 # 「終了」: every page's file is gone with the program.
 click "${B_B_end[@]}"
-wait_for 20 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "End did not end the program"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
+expect_exit
 left=$(find "$temp_folder" -name 'mitoka-*' | head -n1)
 [ -z "$left" ] || fail "a page's file is left behind: $left"
 echo "ok: no page's file is left after End"
