@@ -3,12 +3,15 @@
 #include <windows.h>
 
 #include <bcrypt.h>
+#include <sddl.h>
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace mitoka::windows {
 namespace {
@@ -46,6 +49,49 @@ std::wstring temporaryFolder()
     return folder;
 }
 
+// A security descriptor that lets the user who runs the program at the
+// file and no one else: one entry for that user, none inherited from the
+// folder.
+class UserOnly {
+public:
+    UserOnly()
+    {
+        const std::wstring rules = L"D:P(A;;FA;;;" + userSid() + L")";
+        if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(rules.c_str(), SDDL_REVISION_1,
+                                                                  &m_descriptor, nullptr))
+            throw std::runtime_error(WriteFailed);
+        m_attributes = {sizeof m_attributes, m_descriptor, FALSE};
+    }
+    ~UserOnly() { LocalFree(m_descriptor); }
+    UserOnly(const UserOnly &) = delete;
+    UserOnly &operator=(const UserOnly &) = delete;
+
+    SECURITY_ATTRIBUTES *attributes() { return &m_attributes; }
+
+private:
+    static std::wstring userSid()
+    {
+        HANDLE token = nullptr;
+        if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token))
+            throw std::runtime_error(WriteFailed);
+        DWORD size = 0;
+        GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+        std::vector<std::byte> user(size);
+        const bool known = GetTokenInformation(token, TokenUser, user.data(), size, &size);
+        CloseHandle(token);
+        wchar_t *text = nullptr;
+        if (!known ||
+            !ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER *>(user.data())->User.Sid, &text))
+            throw std::runtime_error(WriteFailed);
+        std::wstring sid(text);
+        LocalFree(text);
+        return sid;
+    }
+
+    PSECURITY_DESCRIPTOR m_descriptor = nullptr;
+    SECURITY_ATTRIBUTES m_attributes{};
+};
+
 bool writeAll(HANDLE file, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -68,11 +114,12 @@ TemporaryFiles::~TemporaryFiles()
 std::wstring TemporaryFiles::write(std::string_view bytes, std::wstring_view extension)
 {
     const std::wstring folder = temporaryFolder();
+    UserOnly security;
     // A name taken already (by chance, or planted) is passed over for a
     // fresh one; a folder where nothing can be created fails at once.
     for (int attempt = 0; attempt < 8; ++attempt) {
         std::wstring path = folder + L"mitoka-" + randomName() + std::wstring(extension);
-        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+        HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, security.attributes(), CREATE_NEW,
                                   FILE_ATTRIBUTE_TEMPORARY, nullptr);
         if (file == INVALID_HANDLE_VALUE) {
             if (GetLastError() == ERROR_FILE_EXISTS || GetLastError() == ERROR_ALREADY_EXISTS)

@@ -20,9 +20,9 @@ public:
     // Writes `bytes` into a new file named "mitoka-<32 random hex digits>"
     // + `extension` in the user's temporary folder and returns its path.
     // The file is created new (an existing file or link of that name is
-    // never opened) and is the user's alone, as the folder is. Throws
-    // std::runtime_error (a Japanese UTF-8 message) when the file cannot be
-    // created or written; nothing is left behind then.
+    // never opened), and only the user who runs the program may open it.
+    // Throws std::runtime_error (a Japanese UTF-8 message) when the file
+    // cannot be created or written; nothing is left behind then.
     std::wstring write(std::string_view bytes, std::wstring_view extension);
 
     // The files written and not yet deleted.

@@ -32,10 +32,12 @@ openbox --config-file "$wine_work/openbox.xml" >"$wine_work/openbox.log" 2>&1 &
 openbox_pid=$!
 
 # The browser: Wine hands a page to the programs that this registry value
-# names; this one keeps the address it is given and a copy of the page.
+# names; this one keeps the address it is given, the permission bits of
+# the file there and a copy of the page.
 cat >"$wine_work/browser" <<EOF
 #!/bin/sh
 printf '%s\n' "\$1" >>"$wine_work/addresses"
+stat -c %a "\${1#file://}" >>"$wine_work/modes"
 cp "\${1#file://}" "$wine_work/page.part" && mv "$wine_work/page.part" "$wine_work/page.html"
 EOF
 chmod +x "$wine_work/browser"
@@ -126,7 +128,11 @@ address=$(tail -n1 "$wine_work/addresses")
 first_page=${address#file://}
 [ "$(dirname "$first_page")" -ef "$temp_folder" ] || fail "the page is not in the temporary folder: $address"
 [[ $(basename "$first_page") =~ ^mitoka-[0-9a-f]{32}\.html$ ]] || fail "page name: $address"
-echo "ok: the page's file $(basename "$first_page")"
+# Only its owner may open it: Wine keeps a file's access rules for other
+# users in its permission bits.
+mode=$(tail -n1 "$wine_work/modes")
+[[ $mode =~ ^[0-7]*0$ ]] || fail "other users may read the page's file: mode $mode"
+echo "ok: the page's file $(basename "$first_page"), mode $mode"
 
 # The options, by keyboard: the last items of the system menu are
 # 「2000円札を使う」 and 「使う金種」, whose first item is 10000.
