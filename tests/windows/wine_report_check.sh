@@ -10,15 +10,19 @@
 # pay as `mitoka-calc --with-2000` and `--without=...` do; and a list too
 # long for the sheet, or no program for web pages, gets a message box.
 #
-# Usage: wine_report_check.sh path/to/mitoka.exe helpers/ path/to/mitoka-calc
+# Usage: wine_report_check.sh path/to/mitoka.exe helpers/ path/to/mitoka-calc [menu.png]
+# With a fourth argument, saves a picture of the window with its system
+# menu and 「使う金種」 open there (docs/screenshot-windows-menu.png is made
+# so).
 # Exits 77 (skipped) when Wine, Xvfb, openbox, xdotool or xclip is missing.
 set -u
 
-usage="usage: $0 path/to/mitoka.exe helpers/ path/to/mitoka-calc"
+usage="usage: $0 path/to/mitoka.exe helpers/ path/to/mitoka-calc [menu.png]"
 mitoka=${1:?$usage}
 helpers=${2:?$usage}
 message_box_text=$helpers/message_box_text.exe
 calc=$(realpath "${3:?$usage}")
+screenshot=${4:-}
 source "$(dirname "$0")/wine_desktop.sh"
 
 # Alt+Space must reach the window: openbox again, without the binding of
@@ -133,6 +137,18 @@ first_page=${address#file://}
 mode=$(tail -n1 "$wine_work/modes")
 [[ $mode =~ ^[0-7]*0$ ]] || fail "other users may read the page's file: mode $mode"
 echo "ok: the page's file $(basename "$first_page"), mode $mode"
+
+if [ -n "$screenshot" ]; then
+    click "${memo_b[@]}"
+    xdotool key alt+space
+    sleep 1
+    xdotool key --delay 200 Up Right
+    xdotool mousemove 0 0
+    sleep 1
+    import -window root png:- | convert - -trim +repage "$screenshot" || fail "no screenshot"
+    xdotool key Escape Escape
+    echo "wrote $screenshot"
+fi
 
 # The options, by keyboard: the last items of the system menu are
 # 「2000円札を使う」 and 「使う金種」, whose first item is 10000.
