@@ -168,6 +168,11 @@ void TForm2::Panel2DblClick(HWND)
 
 // --- The reports and the faces that pay -------------------------------------
 
+void TForm2::endSession()
+{
+    m_sheets.deleteAll();
+}
+
 void TForm2::PrintSheet()
 {
     B_B_calcClick(B_B_calc);

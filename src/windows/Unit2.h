@@ -74,6 +74,7 @@ public:
 private:
     void runCommand(std::string_view handler, HWND sender) override;
     bool runMenuCommand(UINT id) override;
+    void endSession() override;
 
     mitoka::windows::FormWindow m_window;
     // The sheets handed to the browser, deleted when the window goes.

@@ -490,6 +490,10 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         return 0;
     }
+    case WM_ENDSESSION:
+        if (wParam)
+            guarded(m_handle, [&] { m_commands.endSession(); });
+        return 0;
     case WM_CLOSE:
         DestroyWindow(m_handle);
         return 0;

@@ -22,6 +22,10 @@ public:
     // Runs the window's command `id` from a menu item or a keyboard
     // shortcut; false when the window has no command of that id.
     virtual bool runMenuCommand(UINT id) = 0;
+    // The session ends: the system ends the program when the window has
+    // handled that, without unwinding, so what the commands keep outside
+    // the window must go now.
+    virtual void endSession() = 0;
 
 protected:
     ~FormCommands() = default;

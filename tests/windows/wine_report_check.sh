@@ -5,7 +5,8 @@
 # tab-separated text, as Unicode and as code page 932 text); Ctrl+P hands
 # the sheet's page to the browser through Wine's browser hand-off (here a
 # script that keeps a copy), the page of `mitoka-calc --sheet`, from a
-# private temporary file that is gone once the program ends; the options of
+# private temporary file that is gone once the program ends, by 「終了」 or
+# with the session; the options of
 # the system menu, reached with Alt+Space and the arrow keys, make 「計算」
 # pay as `mitoka-calc --with-2000` and `--without=...` do; and a list too
 # long for the sheet, or no program for web pages, gets a message box.
@@ -61,10 +62,14 @@ start_mitoka
 # a sum that 「計算」 joins and a name in quotes.
 memo=$'田中 一郎\n35000*1 田中 一郎\n佐藤さんたち\n700*3\n-500*1 返金\n7000\n6000*2\n300+200\n1200*1 "鈴木"\n'
 printf '%s' "$memo" >"$wine_work/memo"
-printf '%s' "$memo" | xclip -selection clipboard -i
-click "${B_B_Cls[@]}"
-click "${memo_b[@]}"
-xdotool key ctrl+v
+# Replaces the entry memo's text with the memo.
+enter_memo() {
+    xclip -selection clipboard -i "$wine_work/memo"
+    click "${B_B_Cls[@]}"
+    click "${memo_b[@]}"
+    xdotool key ctrl+v
+}
+enter_memo
 
 # The records of mitoka-calc --csv as the tab-separated table: the same
 # fields, a text in quotes only where it holds a quote or a tab; CR LF,
@@ -222,3 +227,20 @@ expect_exit
 left=$(find "$temp_folder" -name 'mitoka-*' | head -n1)
 [ -z "$left" ] || fail "a page's file is left behind: $left"
 echo "ok: no page's file is left after End"
+
+# The session ends (log off, shut down): Windows ends the program without
+# unwinding once its window has seen the end, and the page's file is gone
+# all the same.
+"$wine" reg add 'HKCR\.html' /ve /t REG_SZ /d htmlfile /f >/dev/null 2>&1 ||
+    fail "could not associate .html with Wine's browser hand-off"
+start_mitoka
+enter_memo
+expect_page sheet-before-the-session-ends
+page=$(tail -n1 "$wine_work/addresses")
+page=${page#file://}
+[ -e "$page" ] || fail "the page's file is gone before the session ends"
+"$wine" wineboot --end-session >"$wine_work/end-session.log" 2>&1
+wait_for 20 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "the program outlived the session"
+app_pid=
+[ ! -e "$page" ] || fail "the page's file is left after the session ended: $page"
+echo "ok: no page's file is left after the session ended"
