@@ -6,10 +6,10 @@
 # the sheet's page to the browser through Wine's browser hand-off (here a
 # script that keeps a copy), the page of `mitoka-calc --sheet`, from a
 # private temporary file that is gone once the program ends, by 「終了」 or
-# with the session; the options of
-# the system menu, reached with Alt+Space and the arrow keys, make 「計算」
-# pay as `mitoka-calc --with-2000` and `--without=...` do; and a list too
-# long for the sheet, or no program for web pages, gets a message box.
+# with the session; the options of the system menu, reached with Alt+Space
+# and the arrow keys, make 「計算」 pay as `mitoka-calc --with-2000` and
+# `--without=...` do; and a list too long for the sheet, or no program for
+# web pages, gets a message box.
 #
 # Usage: wine_report_check.sh path/to/mitoka.exe helpers/ path/to/mitoka-calc [menu.png]
 # With a fourth argument, saves a picture of the window with its system
