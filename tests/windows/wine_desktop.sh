@@ -46,16 +46,6 @@ start_mitoka() {
     xdotool windowactivate --sync "$window" 2>/dev/null
 }
 
-# Waits for the program to end (after 「終了」) and checks that it ended
-# with status 0.
-expect_exit() {
-    wait_for 20 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "End did not end the program"
-    wait "$app_pid"
-    local status=$?
-    app_pid=
-    [ "$status" -eq 0 ] || fail "exit status $status"
-}
-
 # Where the controls are, at 96 pixels per inch.
 Button1=(36 64)
 Button2=(116 64)

@@ -222,8 +222,7 @@ xdotool key ctrl+p
 expect_box no-browser '金種表をブラウザで開けませんでした。既定のブラウザを設定してから、もう一度お試しください。'
 
 # 「終了」: every page's file is gone with the program.
-click "${B_B_end[@]}"
-expect_exit
+end_with_status_0 20
 left=$(find "$temp_folder" -name 'mitoka-*' | head -n1)
 [ -z "$left" ] || fail "a page's file is left behind: $left"
 echo "ok: no page's file is left after End"

@@ -138,7 +138,11 @@ echo "ok: Enter closes the maker box"
 
 # End: the program ends at once, with status 0.
 click "${B_B_end[@]}"
-expect_exit
+wait_for 20 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "End did not end the program"
+wait "$app_pid"
+status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "exit status $status"
 echo "ok: End, exit status 0"
 
 # At 120 pixels per inch the whole window scales by 1.25.
