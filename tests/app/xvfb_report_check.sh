@@ -3,7 +3,8 @@
 # puts each person's envelope on the clipboard, read back with xclip as
 # UTF-8 and as Shift-JIS; Ctrl+P hands the sheet to the desktop's browser
 # through xdg-open (here a script that keeps a copy of the page), and the
-# page is gone once 終了 ends the program.
+# page is gone once 終了 ends the program; 「2000円札を使う」, chosen from the
+# entry memo's right-click menu with the keyboard, changes the next 計算.
 #
 # Usage: xvfb_report_check.sh path/to/mitoka path/to/mitoka-calc
 # Exits 77 (skipped) when a tool is missing.
@@ -11,7 +12,7 @@ set -u
 
 mitoka=${1:?usage: $0 path/to/mitoka path/to/mitoka-calc}
 calc=${2:?usage: $0 path/to/mitoka path/to/mitoka-calc}
-for tool in Xvfb xdotool xclip xprop xdg-open iconv; do
+for tool in Xvfb openbox xdotool xclip xprop xdg-open iconv; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed"
         exit 77
@@ -42,7 +43,7 @@ ENTRY
 printf '[Default Applications]\ntext/html=test-browser.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
 export BROWSER=$work/browser
 
-xvfb_window_start "$mitoka" || fail "no window on Xvfb"
+xvfb_window_start "$mitoka" openbox || fail "no window on Xvfb under openbox"
 
 # A list typed into the entry memo, in place of the start-up text.
 memo=$'1200\n700*3\n300+200\n-500\n'
@@ -75,6 +76,25 @@ sheet=$(sed 's|^file://||' "$work/address")
 cmp -s "$work/opened.html" <(printf '%s' "$memo" | "$calc" --sheet) || fail "the sheet's page"
 [ "$(stat -c %a "$sheet")" = 600 ] || fail "the sheet can be read by others: $(stat -c %a "$sheet")"
 echo "ok: Ctrl+P, the sheet of mitoka-calc in $sheet"
+
+# The 2000-yen note from the menu: the last two items are 「2000円札を使う」
+# and the submenu 「使う金種」.
+click "${memo_b[@]}" 3
+sleep 0.5
+xdotool key --delay 100 Up Up Return
+click "${memo_b[@]}"
+xdotool key --window "$window" ctrl+a Delete
+xdotool type --window "$window" --delay 20 -- "7000"
+click "${B_B_calc[@]}"
+click "${Button2[@]}"
+column() { xclip -o -selection clipboard -t 'text/plain;charset=Shift_JIS' 2>/dev/null; }
+wait_for 10 sh -c "xclip -o -selection clipboard 2>/dev/null | tail -n1 | grep -qx 7000" ||
+    fail "no result column on the clipboard after 計算 with the 2000-yen note"
+cmp -s <(column) <(printf '7000' | "$calc" --column --with-2000) || {
+    column | od -c | head
+    fail "the result column with the 2000-yen note"
+}
+echo "ok: 「2000円札を使う」 from the menu, 計算 as mitoka-calc --with-2000"
 
 end_with_status_0 10
 [ ! -e "$sheet" ] || fail "the sheet stayed after the end: $sheet"
