@@ -17,3 +17,14 @@ function(mitoka_gtest target)
         NO_PRETTY_TYPES NO_PRETTY_VALUES
         DISCOVERY_MODE PRE_TEST)
 endfunction()
+
+# A GoogleTest program of plain C++ units, registered as above.
+#   mitoka_unit_tests(target SOURCES file... LIBRARIES library...)
+function(mitoka_unit_tests target)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
+    add_executable(${target} ${arg_SOURCES})
+    target_link_libraries(${target} PRIVATE
+        ${arg_LIBRARIES} mitoka_test_support GTest::gtest_main mitoka_warnings)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+    mitoka_gtest(${target})
+endfunction()

@@ -36,6 +36,11 @@ if(MITOKA_BUILD_TESTS)
     # GoogleTest asks for exceptions on its own; its flags come first.
     target_compile_options(gtest PRIVATE -fno-exceptions)
     target_compile_options(gtest_main PRIVATE -fno-exceptions)
+    # A test program's main comes from the gtest_main archive. clang names a
+    # main with arguments __main_argc_argv on WASI, and newer wasi-libc
+    # (Debian 13's) calls it through a weak reference, which takes nothing
+    # out of an archive: ask for the symbol, so that main is linked in.
+    target_link_options(gtest_main INTERFACE "LINKER:--undefined=__main_argc_argv")
     include(cmake/mitoka_gtest.cmake)
     add_subdirectory(tests/support)
     add_subdirectory(tests/core)

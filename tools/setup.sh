@@ -10,13 +10,15 @@ MITOKA_BUILD=${MITOKA_BUILD:-$MITOKA_ROOT/build}
 # Qt's OpenGL development files (UiTools needs them) in libqt6opengl6-dev,
 # Debian 13 has them in qt6-base-dev.
 
-# To build and run the program (./run).
+# To build and run the program (./run); xdg-open hands the printed sheet to
+# the desktop's browser.
 MITOKA_RUN_PACKAGES=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-tools-dev qt6-qpa-plugins
     "libqt6opengl6-dev|qt6-base-dev"
     fonts-ipafont-gothic
     qt6-translations-l10n
+    xdg-utils
 )
 # The test suite besides (./check): unit tests, a real X server with a
 # clipboard client and input driver, a window manager that frames windows,

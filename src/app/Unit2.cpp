@@ -8,6 +8,7 @@
 #include "memo.h"
 #include "memo_rows.h"
 #include "panel.h"
+#include "report_commands.h"
 #include "screen_centring.h"
 #include "tally_state.h"
 
@@ -66,6 +67,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent)
     applyWindowSettings(*form);
     bindHandlers();
     new mitoka::HintController(this); // owned by the window
+    new mitoka::ReportCommands(*this); // owned by the window
 
     // The first tab stop takes the focus when the window is first activated.
     QWidget *first = nextInFocusChain();

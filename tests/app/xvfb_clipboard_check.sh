@@ -35,16 +35,6 @@ xprop -id "$window" _NET_WM_ICON | head -n1 | grep -q 'Icon (32 x 32)' || fail "
 xprop -id "$window" WM_NORMAL_HINTS | grep -q 'minimum size: 358 by 378' || fail "minimum size"
 xprop -id "$window" WM_NORMAL_HINTS | grep -q 'maximum size: 358 by 378' || fail "maximum size"
 
-# Clicks the centre of a control, given in the window's client coordinates.
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" click 1
-}
-Button1=(36 64)
-Button2=(116 64)
-B_B_calc=(132 332)
-B_B_Cls=(76 332)
-B_B_end=(132 360)
-
 shift_jis_clipboard() {
     xclip -o -selection clipboard -t 'text/plain;charset=Shift_JIS' 2>/dev/null
 }
@@ -87,10 +77,5 @@ click "${Button1[@]}"
 expect_clipboard denominations-again "$denominations"
 
 # End: the program ends at once, with status 0.
-click "${B_B_end[@]}"
-wait_for 10 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "End did not end the program"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
+end_with_status_0 10
 echo "ok: End, exit status 0"

@@ -2,6 +2,8 @@
 // bytes and in UTF-16, for a whole text and for a text read block by block.
 #include "row_breaks.h"
 
+#include <utf8.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -52,21 +54,7 @@ std::string utf8(std::u16string_view text)
         char32_t c = text[i];
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size())
             c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-        if (c < 0x80) {
-            out += char(c);
-        } else if (c < 0x800) {
-            out += char(0xC0 | (c >> 6));
-            out += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += char(0xE0 | (c >> 12));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        } else {
-            out += char(0xF0 | (c >> 18));
-            out += char(0x80 | ((c >> 12) & 0x3F));
-            out += char(0x80 | ((c >> 6) & 0x3F));
-            out += char(0x80 | (c & 0x3F));
-        }
+        mitoka::utf8::append(out, c);
     }
     return out;
 }

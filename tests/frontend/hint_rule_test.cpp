@@ -40,33 +40,19 @@ struct HintCase {
     std::string_view text;
 };
 
+// Each control: its parent, its own ShowHint (unset: nullopt), its
+// ParentShowHint and its hint text.
+// clang-format off
 const HintCase Cases[] = {
-    {"OwnHint",
-     {{-1, false, false, ""}, {0, false, false, ""}, {1, true, false, "b"}},
-     Button,
-     "b"},
-    {"HintOfTheEnclosingControl",
-     {{-1, false, false, "f"}, {0, false, false, "p"}, {1, true, false, ""}},
-     Button,
-     "p"},
-    {"OwnerIsTheNearestThatShowsHints",
-     {{-1, true, false, "f"}, {0, true, false, "p"}, {1, false, false, "b"}},
-     Panel,
-     "p"},
-    {"ParentShowHintTakesTheParentsSetting",
-     {{-1, false, false, ""}, {0, false, false, "p"}, {1, true, true, "b"}},
-     -1,
-     ""},
-    {"NoSettingTakesTheParentsSetting",
-     {{-1, false, false, ""}, {0, true, false, "p"}, {1, std::nullopt, false, "b"}},
-     Button,
-     "b"},
-    {"NoTextAnywhere", {{-1, true, false, ""}, {0, true, false, ""}, {1, true, false, ""}}, -1, ""},
-    {"NobodyShowsHints",
-     {{-1, false, false, "f"}, {0, false, false, "p"}, {1, false, false, "b"}},
-     -1,
-     ""},
+    {"OwnHint",                              {{-1, false, false, ""},  {0, false, false, ""},  {1, true, false, "b"}},         Button, "b"},
+    {"HintOfTheEnclosingControl",            {{-1, false, false, "f"}, {0, false, false, "p"}, {1, true, false, ""}},          Button, "p"},
+    {"OwnerIsTheNearestThatShowsHints",      {{-1, true, false, "f"},  {0, true, false, "p"},  {1, false, false, "b"}},        Panel,  "p"},
+    {"ParentShowHintTakesTheParentsSetting", {{-1, false, false, ""},  {0, false, false, "p"}, {1, true, true, "b"}},          -1,     ""},
+    {"NoSettingTakesTheParentsSetting",      {{-1, false, false, ""},  {0, true, false, "p"},  {1, std::nullopt, false, "b"}}, Button, "b"},
+    {"NoTextAnywhere",                       {{-1, true, false, ""},   {0, true, false, ""},   {1, true, false, ""}},          -1,     ""},
+    {"NobodyShowsHints",                     {{-1, false, false, "f"}, {0, false, false, "p"}, {1, false, false, "b"}},        -1,     ""},
 };
+// clang-format on
 
 class HintRule : public testing::TestWithParam<HintCase> {};
 

@@ -46,20 +46,6 @@ start_mitoka() {
     xdotool windowactivate --sync "$window" 2>/dev/null
 }
 
-# Where the controls are, at 96 pixels per inch.
-Button1=(36 64)
-Button2=(116 64)
-B_B_wa=(28 332)
-B_B_Cls=(76 332)
-B_B_calc=(132 332)
-Panel2=(52 360)
-B_B_end=(132 360)
-memo_b=(260 100)
-
-click() {
-    xdotool mousemove --window "$window" "$1" "$2" click "${3:-1}"
-}
-
 # The clipboard's text as Windows programs paste it, and as X11 programs
 # get it (UTF-8 with LF line breaks) in code page 932.
 clipboard_bytes() {

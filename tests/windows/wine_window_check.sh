@@ -137,12 +137,7 @@ wait_for 10 box_closed || fail "Enter did not close the maker box"
 echo "ok: Enter closes the maker box"
 
 # End: the program ends at once, with status 0.
-click "${B_B_end[@]}"
-wait_for 20 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "End did not end the program"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "exit status $status"
+end_with_status_0 20
 echo "ok: End, exit status 0"
 
 # At 120 pixels per inch the whole window scales by 1.25.

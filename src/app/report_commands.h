@@ -1,0 +1,48 @@
+// The commands a window adds beside its buttons: the printed sheet (Ctrl+P),
+// each person's envelope on the clipboard (Ctrl+Shift+C) and the faces to
+// pay with, in the memos' context menus after a separator. The options live
+// for the run only; the window starts with the design's faces.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class QMenu;
+class QPlainTextEdit;
+class QTemporaryFile;
+class TForm2;
+
+namespace mitoka {
+
+class ReportCommands : public QObject {
+    Q_OBJECT
+
+public:
+    // Adds the shortcuts to `form` and the items to its memos' menus.
+    explicit ReportCommands(TForm2 &form);
+    ~ReportCommands() override;
+
+    // 計算, then the sheet in a private temporary file opened by the
+    // desktop's browser; a message box when there is none.
+    void printSheet();
+    // 計算, then the envelope table on the clipboard as tab-separated text,
+    // Unicode and code page 932.
+    void copyEnvelopes();
+    // Pays with the face of the denomination table at `index`, or not. The
+    // smallest face always pays.
+    void setFaceInUse(std::size_t index, bool inUse);
+
+    // The items after the standard ones of a memo's context menu.
+    void addItems(QMenu &menu);
+
+private:
+    void showMenu(QPlainTextEdit &memo, const QPoint &position);
+
+    TForm2 &m_form;
+    // The sheets opened in this run, removed as the window goes.
+    std::vector<std::unique_ptr<QTemporaryFile>> m_sheets;
+};
+
+} // namespace mitoka

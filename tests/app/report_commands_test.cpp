@@ -1,0 +1,237 @@
+// The commands beside the buttons: Ctrl+Shift+C (each person's envelope on
+// the clipboard), Ctrl+P (the printed sheet) and the faces to pay with, each
+// against what mitoka-calc gives for the same rows.
+#include "window_fixture.h"
+
+#include "report_commands.h"
+
+#include <tally_state.h>
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QMenu>
+#include <QProcess>
+
+namespace {
+
+// A memo of names, amounts, a sum to join and a refund.
+const QString Memo = QStringLiteral("山田\n1200\n佐藤\n700*3\n300+200\n-500\nメモ\n");
+
+QByteArray calc(const QStringList &arguments, const QByteArray &input)
+{
+    QProcess process;
+    process.start(QStringLiteral(MITOKA_CALC_PATH), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        qWarning() << "mitoka-calc failed:" << process.readAllStandardError();
+    return process.readAllStandardOutput();
+}
+
+QByteArray cp932Rows(const QString &memo)
+{
+    return mitoka::cp932::encode(QString(memo).replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+}
+
+// The records of mitoka-calc --csv, on rows without commas, quotes or tabs,
+// as the tab-separated text that spreadsheets paste: the same fields, the
+// text unquoted.
+QByteArray expectedTable(const QString &memo)
+{
+    const QByteArray csv =
+        calc({QStringLiteral("--csv"), QStringLiteral("--encoding=cp932")}, cp932Rows(memo));
+    QByteArray table;
+    for (const QByteArray &record : csv.split('\n')) {
+        if (record.isEmpty())
+            continue;
+        QByteArrayList fields = record.chopped(1).split(','); // without its CR
+        for (QByteArray &field : fields) {
+            if (field.startsWith('"') && field.endsWith('"'))
+                field = field.mid(1, field.size() - 2);
+        }
+        table += fields.join('\t') + "\r\n";
+    }
+    return table;
+}
+
+// Receives the address the window hands to the desktop's browser.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    QString path;
+    QByteArray page;
+public slots:
+    void open(const QUrl &address)
+    {
+        path = address.toLocalFile();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            page = file.readAll();
+    }
+};
+
+mitoka::ReportCommands &commandsOf(fixture::Window &w)
+{
+    return *w->findChild<mitoka::ReportCommands *>();
+}
+
+QAction *item(QMenu &menu, const char *name)
+{
+    auto *action = menu.findChild<QAction *>(QLatin1String(name));
+    if (!action)
+        qWarning() << "no menu item" << name;
+    return action;
+}
+
+} // namespace
+
+class ReportCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        calculation::Faces = mitoka::DefaultFaces;
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+    void copyEnvelopesPutsTheCsvRecordsAsTabSeparatedText();
+    void printOpensTheSheetOfMitokaCalcAndRemovesItAtTheEnd();
+    void printWithoutBrowserSaysSo();
+    void contextMenusOfferTheCommandsAfterTheirOwnItems();
+    void facesInUseChangeTheNextCalculation();
+    void the2000RowGoesBackWhenTheNoteIsSwitchedOff();
+};
+
+void ReportCommandsTest::copyEnvelopesPutsTheCsvRecordsAsTabSeparatedText()
+{
+    fixture::Window w;
+    w.setEntry(Memo);
+    QTest::keyClick(w->memo_b, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+
+    const fixture::Clipboard copied = fixture::clipboard();
+    QCOMPARE(copied.shiftJis, expectedTable(Memo));
+    QCOMPARE(copied.text, mitoka::cp932::decode(copied.shiftJis).value());
+    QVERIFY(copied.text.contains(QStringLiteral("\t'-500\t")));
+    // 計算 ran first: the sum is joined and the columns agree.
+    QCOMPARE(fixture::Window::row(w->memo_b, 4), QStringLiteral("500"));
+    QCOMPARE(w.resultRows().at(11), QStringLiteral("3300"));
+}
+
+void ReportCommandsTest::printOpensTheSheetOfMitokaCalcAndRemovesItAtTheEnd()
+{
+    Browser browser;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
+    {
+        fixture::Window w;
+        w.setEntry(Memo);
+        QTest::keyClick(w->memo_b, Qt::Key_P, Qt::ControlModifier);
+
+        QVERIFY(!browser.path.isEmpty());
+        QVERIFY(browser.path.startsWith(QDir::tempPath()));
+        QCOMPARE(QFile::permissions(browser.path) &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+        QCOMPARE(browser.page, calc({QStringLiteral("--sheet")}, Memo.toUtf8()));
+        QVERIFY(QFile::exists(browser.path));
+    }
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    QVERIFY(!QFile::exists(browser.path));
+}
+
+void ReportCommandsTest::printWithoutBrowserSaysSo()
+{
+    // The offscreen platform has no browser to hand the page to.
+    fixture::Window w;
+    w.setEntry(QStringLiteral("1200"));
+    QString message;
+    QVERIFY(fixture::withModalBox(
+        [&] { QTest::keyClick(w->memo_b, Qt::Key_P, Qt::ControlModifier); },
+        [&](QMessageBox *box) {
+            message = box->text();
+            QCOMPARE(box->windowTitle(), QString::fromUtf8(mitoka::ApplicationTitle));
+        },
+        [](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Return); }));
+    QVERIFY(message.contains(QStringLiteral("ブラウザ")));
+    QCOMPARE(fixture::Window::row(w->memo_b, 0), QStringLiteral("1200"));
+}
+
+void ReportCommandsTest::contextMenusOfferTheCommandsAfterTheirOwnItems()
+{
+    fixture::Window w;
+    for (QPlainTextEdit *memo : {w->memo_b, w->Memo1, w->Memo2}) {
+        QStringList texts;
+        QTimer poll;
+        poll.setInterval(10);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            poll.stop();
+            for (QAction *action : menu->actions())
+                texts << action->text();
+            menu->close();
+        });
+        poll.start();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QApplication::sendEvent(memo->viewport(), &event);
+        poll.stop();
+
+        QVERIFY2(texts.contains(QStringLiteral("金種表を印刷…\tCtrl+P")),
+                 qPrintable(texts.join('|')));
+        QVERIFY(texts.contains(QStringLiteral("封筒ごとの内訳をコピー\tCtrl+Shift+C")));
+        QVERIFY(texts.contains(QStringLiteral("2000円札を使う")));
+        QVERIFY(texts.contains(QStringLiteral("使う金種")));
+        // The memo's own items come first, in Japanese.
+        QVERIFY(texts.indexOf(QStringLiteral("金種表を印刷…\tCtrl+P")) > 1);
+        QVERIFY(texts.join(QString()).contains(QStringLiteral("コピー")));
+    }
+}
+
+void ReportCommandsTest::facesInUseChangeTheNextCalculation()
+{
+    fixture::Window w;
+    QMenu menu;
+    commandsOf(w).addItems(menu);
+    QVERIFY(!item(menu, "face1")->isEnabled());
+    QVERIFY(item(menu, "face1")->isChecked());
+    QVERIFY(!item(menu, "use2000")->isChecked());
+
+    const QString memo = QStringLiteral("7000\n6000\n35000\n");
+    item(menu, "use2000")->trigger();
+    w.setEntry(memo);
+    w.click(w->B_B_calc);
+    QCOMPARE(w.resultRows().join(QLatin1Char('\n')).toUtf8(),
+             calc({QStringLiteral("--column"), QStringLiteral("--with-2000")}, memo.toUtf8())
+                 .replace("\r\n", "\n"));
+
+    QMenu again; // a menu opened later shows the options in force
+    commandsOf(w).addItems(again);
+    QVERIFY(item(again, "use2000")->isChecked());
+    item(again, "face10000")->trigger();
+    w.click(w->B_B_calc);
+    QCOMPARE(w.resultRows().join(QLatin1Char('\n')).toUtf8(),
+             calc({QStringLiteral("--column"), QStringLiteral("--with-2000"),
+                   QStringLiteral("--without=10000")},
+                  memo.toUtf8())
+                 .replace("\r\n", "\n"));
+}
+
+void ReportCommandsTest::the2000RowGoesBackWhenTheNoteIsSwitchedOff()
+{
+    fixture::Window w;
+    mitoka::ReportCommands &commands = commandsOf(w);
+    commands.setFaceInUse(*mitoka::denominationIndex(2000), true);
+    w.setEntry(QStringLiteral("2000"));
+    w.click(w->B_B_calc);
+    QCOMPARE(w.resultRows().at(3), QStringLiteral("2000"));
+
+    commands.setFaceInUse(*mitoka::denominationIndex(2000), false);
+    QCOMPARE(w.resultRows().at(3), QStringLiteral("000"));
+    w.click(w->B_B_calc);
+    const QStringList twoThousandNotes = {"",   "0000", "000", "000", "2000", "00",
+                                          "00", "0",    "0",   "",    "",     "2000"};
+    QCOMPARE(w.resultRows(), twoThousandNotes);
+}
+
+MITOKA_TEST_MAIN(ReportCommandsTest)
+#include "report_commands_test.moc"
