@@ -17,6 +17,23 @@ wait_for() {
     return 1
 }
 
+# Prints the id of the first visible window whose title matches the
+# extended regular expression $2, waiting up to $1 seconds for it. A window
+# that goes away while xdotool walks the window tree (as Wine's start-up
+# windows do) makes xdotool fail with BadWindow: it is asked again.
+visible_window() {
+    local tenths=$(($1 * 10)) found
+    for ((; tenths > 0; tenths--)); do
+        found=$(xdotool search --onlyvisible --name "$2" 2>/dev/null | head -n1)
+        if [ -n "$found" ]; then
+            echo "$found"
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # Where the window's controls are, in its client coordinates at 96 pixels
 # per inch: the same in both windows, which share one layout.
 Button1=(36 64)

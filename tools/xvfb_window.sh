@@ -5,6 +5,8 @@
 # on exit. With a window manager (openbox), windows get a title bar and a
 # border as on a desktop. $xvfb_screen sets the screen's size.
 
+source "$(dirname "${BASH_SOURCE[0]}")/check_helpers.sh"
+
 work=$(mktemp -d)
 xvfb_pid=
 wm_pid=
@@ -71,7 +73,7 @@ xvfb_window_start() {
 
     env -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$mitoka" 2>"$work/mitoka.log" &
     app_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^ミトカ勘定プログラム$' | head -n1)
+    window=$(visible_window 20 '^ミトカ勘定プログラム$')
     if [ -z "$window" ]; then
         echo "the window did not appear: $(cat "$work/mitoka.log")" >&2
         return 1

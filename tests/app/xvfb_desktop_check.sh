@@ -24,11 +24,6 @@ export LC_ALL=C.UTF-8
 xvfb_screen=1280x1024x24
 source "$(dirname "$0")/../../tools/xvfb_window.sh"
 
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
-
 xvfb_window_start "$mitoka" openbox || fail "no window on Xvfb under openbox"
 
 # The window class: ASCII, and the one the desktop entry expects, so that

@@ -41,7 +41,7 @@ openbox_pid=$!
 start_mitoka() {
     "$wine" "$mitoka" >"$wine_work/mitoka.log" 2>&1 &
     app_pid=$!
-    window=$(timeout 60 xdotool search --sync --onlyvisible --name '^ミトカ勘定プログラム$' | head -n1)
+    window=$(visible_window 60 '^ミトカ勘定プログラム$')
     [ -n "$window" ] || fail "the window did not appear: $(cat "$wine_work/mitoka.log")"
     xdotool windowactivate --sync "$window" 2>/dev/null
 }
