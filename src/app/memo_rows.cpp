@@ -225,10 +225,13 @@ QString MemoRows::rowText(std::size_t i) const
 std::string MemoRows::row(std::size_t i, std::size_t maxBytes) const
 {
     const QString text = rowText(i);
+    // No character takes more than two bytes in code page 932; a larger
+    // limit (the whole row: SIZE_MAX) would not fit a qsizetype.
+    const auto limit = qsizetype(std::min(maxBytes, std::size_t(text.size()) * 2));
     // Printable ASCII is the same in code page 932.
     if (allPrintableAscii(text))
-        return text.first(std::min<qsizetype>(text.size(), qsizetype(maxBytes))).toStdString();
-    return cp932::toStd(cp932::encodePrefix(text, qsizetype(maxBytes)));
+        return text.first(std::min(text.size(), limit)).toStdString();
+    return cp932::toStd(cp932::encodePrefix(text, limit));
 }
 
 int MemoRows::visibleLength(LineSpan line) const

@@ -2,6 +2,8 @@
 // word-wrapped lines as rows of their own.
 #include "window_fixture.h"
 
+#include <limits>
+
 #include <byte_text.h>
 #include <row_breaks.h>
 
@@ -196,6 +198,11 @@ void MemoRowsTest::bytesAreCodePage932()
     QCOMPARE(rows.row(2, 255), ascii.left(20).toStdString());
     QCOMPARE(rows.row(2, 4).substr(0, 4), ascii.left(4).toStdString());
     QCOMPARE(QByteArray::fromStdString(rows.row(2, 255)), mitoka::cp932::encode(ascii.left(20)));
+    // The whole row, as the reports read it: no limit at all.
+    const std::size_t whole = std::numeric_limits<std::size_t>::max();
+    QCOMPARE(rows.row(1, whole), std::string("700\x89\x7E\x82\xAA"
+                                             "3\x90\x6C"));
+    QCOMPARE(rows.row(2, whole), ascii.left(20).toStdString());
 }
 
 void MemoRowsTest::clearLeavesNoRows()
