@@ -103,15 +103,10 @@ void ReportCommands::addItems(QMenu &menu)
 void ReportCommands::setFaceInUse(std::size_t index, bool inUse)
 {
     const FaceSet bit = faceBit(index);
-    const FaceSet before = calculation::Faces;
-    calculation::Faces =
-        payableFaces(inUse ? FaceSet(before | bit) : FaceSet(before & FaceSet(~bit)));
-    // ShowTally writes the 2000 row only while the note is in use: without
-    // it the row goes back to its start-up text.
-    if (pays(before, index2000()) && !pays(calculation::Faces, index2000())) {
-        const ResultRowRule rule = resultRowRule(index2000());
-        m_form.ShowRow(int(rule.row), rule.faceMultiplier, 0, rule.zeroSuffix);
-    }
+    const FaceSet faces = calculation::Faces;
+    if (const auto row =
+            calculation::UseFaces(inUse ? FaceSet(faces | bit) : FaceSet(faces & FaceSet(~bit))))
+        m_form.ShowRow(int(*row), 1, 0, startupResultColumn()[*row]);
 }
 
 void ReportCommands::copyEnvelopes()

@@ -24,6 +24,16 @@ constexpr auto AllRows = allRows();
 
 } // namespace
 
+std::optional<std::size_t> UseFaces(mitoka::FaceSet faces)
+{
+    const std::size_t note2000 = *mitoka::denominationIndex(2000);
+    const bool had2000 = mitoka::pays(Faces, note2000);
+    Faces = mitoka::payableFaces(faces);
+    if (had2000 && !mitoka::pays(Faces, note2000))
+        return mitoka::resultRowOf(note2000);
+    return std::nullopt;
+}
+
 std::span<const mitoka::ResultRowRule> ShownRows()
 {
     // With the design's faces exactly the design's nine rows: the 2000 row

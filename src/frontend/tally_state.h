@@ -5,6 +5,7 @@
 
 #include <calculation.h>
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ extern mitoka::FaceSet Faces;
 // and the 2000 row while the 2000-yen note is in use. A face left out of
 // payment counts nothing, so its row shows its start-up text.
 std::span<const mitoka::ResultRowRule> ShownRows();
+
+// Pays with `faces` from now on (the smallest face always). Returns the
+// result row to put back to its start-up text: the 2000 row when the note
+// stops paying, since ShowTally then no longer writes it.
+std::optional<std::size_t> UseFaces(mitoka::FaceSet faces);
 
 // The passes of the Calculate command over the entry memo's rows: the join
 // pass, a reset, then the amount pass into the tally, paying with Faces. The

@@ -187,13 +187,10 @@ void TForm2::CopyEnvelopes()
 
 void TForm2::UseFaces(mitoka::FaceSet faces)
 {
-    const std::size_t note2000 = *mitoka::denominationIndex(2000);
-    const bool had2000 = mitoka::pays(calculation::Faces, note2000);
-    calculation::Faces = mitoka::payableFaces(faces);
+    const std::optional<std::size_t> restore = calculation::UseFaces(faces);
     windows::showFaces(Handle);
-    if (had2000 && !mitoka::pays(calculation::Faces, note2000)) {
-        const std::size_t row = mitoka::resultRowOf(note2000);
-        replaceRow(Memo2, row, mitoka::startupResultColumn()[row]);
+    if (restore) {
+        replaceRow(Memo2, *restore, mitoka::startupResultColumn()[*restore]);
         m_window.fitColumn(Memo2, {});
     }
 }

@@ -172,7 +172,8 @@ void ReportCommandsTest::contextMenusOfferTheCommandsAfterTheirOwnItems()
             menu->close();
         });
         poll.start();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                memo->viewport()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(memo->viewport(), &event);
         poll.stop();
 
