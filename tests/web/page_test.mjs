@@ -68,8 +68,9 @@ after(async () => {
 
 // A new tab showing the page (with `fragment` in its address), its network
 // events recorded from before the page loads.
-async function openPage(fragment = '', viewport = { width: 360, height: 640 }) {
+async function openPage(fragment = '', viewport = { width: 360, height: 640 }, beforeLoad = null) {
     const page = await context.newPage();
+    if (beforeLoad) await page.addInitScript(beforeLoad);
     await page.setViewportSize(viewport);
     const session = await context.newCDPSession(page);
     session.on('Network.requestWillBeSent', (event) => requests.push(event.request.url));
@@ -155,6 +156,15 @@ test('opens with the sample memo and its result', async () => {
     assert.equal(now.memo, SAMPLE_MEMO);
     await expectResultOf(page, SAMPLE_MEMO, 'sample');
     assert.equal(now.total, '4750');
+    await page.close();
+});
+
+test('opens and counts in a browser without its own base64 decoder', async () => {
+    const page = await openPage('', undefined, () => {
+        delete Uint8Array.fromBase64;
+    });
+    assert.equal(await page.evaluate(() => typeof Uint8Array.fromBase64), 'undefined');
+    await expectResultOf(page, SAMPLE_MEMO, 'sample, engine decoded by the script');
     await page.close();
 });
 

@@ -41,9 +41,13 @@
         status.classList.toggle('error', isError);
     }
 
-    // The engine's module, carried in the page in base64.
+    // The engine's module, carried in the page in base64. Both decoders
+    // skip white space; the browser's own one takes a millisecond where the
+    // loop in script, kept for browsers without it, takes ten or more.
     function engineBytes() {
-        const binary = atob($('engine').textContent.replace(/\s+/g, ''));
+        const text = $('engine').textContent;
+        if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
+        const binary = atob(text);
         const bytes = new Uint8Array(binary.length);
         for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
         return bytes;
