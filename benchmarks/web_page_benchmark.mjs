@@ -2,7 +2,8 @@
 // the time from opening the file to the first result shown, beside a plain
 // page with the same text area and no script, and the time each keystroke
 // takes on memos of 1,000 to 100,000 rows. Prints tab-separated lines:
-//   startup <page ms> <plain page ms>
+//   startup <page ms to the first result shown> <plain page ms to its first
+//           paint> <page ms until its engine has counted the memo>
 //   keystroke <rows> <median ms> <slowest ms> <median ms of the text area's
 //             own edit> <median ms to the next frame>
 //   node web_page_benchmark.mjs PAGE CHROMIUM PLAYWRIGHT_CORE RUNS ROWS...
@@ -33,33 +34,46 @@ const context = await chromium.launchPersistentContext(join(work, 'profile'), {
 });
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 
-// Both measured from the navigation's start: the plain page until its load
-// event has run, Mitoka's until its first result is in the page (which
-// comes after its own load event).
-async function openingTime(url, isMitoka) {
+// All measured from the navigation's start, as the browser records them.
+// Shown: the plain page's first contentful paint, and the paint in which
+// the result column first shows (its element timing; the column holds a
+// result from the start). Ready: when the page's engine has counted the
+// memo and the page answers typing (a performance mark the page sets).
+async function openingTimes(url, isMitoka) {
     const page = await context.newPage();
     await page.goto(url);
-    const time = await page.evaluate(async (mitoka) => {
-        if (mitoka) {
-            while (performance.getEntriesByName('mitoka-first-result').length === 0)
-                await new Promise((resolve) => setTimeout(resolve, 5));
-            return performance.getEntriesByName('mitoka-first-result')[0].startTime;
+    const times = await page.evaluate(async (mitoka) => {
+        const firstEntry = (type, wanted) => new Promise((resolve) => {
+            new PerformanceObserver((list, observer) => {
+                const entry = list.getEntries().find(wanted);
+                if (!entry) return;
+                observer.disconnect();
+                resolve(entry);
+            }).observe({ type, buffered: true });
+        });
+        if (!mitoka) {
+            const paint = await firstEntry('paint', (entry) => entry.name === 'first-contentful-paint');
+            return { shown: paint.startTime };
         }
-        while (performance.getEntriesByType('navigation')[0].loadEventEnd === 0)
-            await new Promise((resolve) => setTimeout(resolve, 5));
-        return performance.getEntriesByType('navigation')[0].loadEventEnd;
+        const column = await firstEntry('element', (entry) => entry.identifier === 'mitoka-first-result');
+        const ready = await firstEntry('mark', (entry) => entry.name === 'mitoka-engine-ready');
+        return { shown: column.renderTime, ready: ready.startTime };
     }, isMitoka);
     await page.close();
-    return time;
+    return times;
 }
 
-const mitokaTimes = [];
-const plainTimes = [];
+const mitokaShown = [];
+const mitokaReady = [];
+const plainShown = [];
 for (let i = 0; i < runs * 4; ++i) {
-    mitokaTimes.push(await openingTime(pathToFileURL(pagePath).href, true));
-    plainTimes.push(await openingTime(pathToFileURL(plainPath).href, false));
+    const mitoka = await openingTimes(pathToFileURL(pagePath).href, true);
+    mitokaShown.push(mitoka.shown);
+    mitokaReady.push(mitoka.ready);
+    plainShown.push((await openingTimes(pathToFileURL(plainPath).href, false)).shown);
 }
-console.log(['startup', median(mitokaTimes).toFixed(1), median(plainTimes).toFixed(1)].join('\t'));
+console.log(['startup', median(mitokaShown).toFixed(1), median(plainShown).toFixed(1),
+    median(mitokaReady).toFixed(1)].join('\t'));
 
 // Keystrokes at the end of the memo: the text area's own edit (the
 // browser's work, the same on any page), then the input event as typing

@@ -3,8 +3,11 @@
 # Security Policy that allows exactly that style and script, by their
 # hashes, and nothing from any address.
 #   cmake -DTEMPLATE=page.html -DSTYLE=page.css -DSCRIPT=page.js
-#         -DENGINE=mitoka-engine.wasm -DVERSION=1.0.0 -DOUTPUT=page.html -P web_page.cmake
-foreach(input IN ITEMS TEMPLATE STYLE SCRIPT ENGINE OUTPUT VERSION)
+#         -DENGINE=mitoka-engine.wasm -DFIRST_RESULT=first-result.txt
+#         -DVERSION=1.0.0 -DOUTPUT=page.html -P web_page.cmake
+# FIRST_RESULT holds the sample memo's result column as first_result.mjs
+# writes it: the rows above the total, then the total on the last line.
+foreach(input IN ITEMS TEMPLATE STYLE SCRIPT ENGINE FIRST_RESULT OUTPUT VERSION)
     if(NOT DEFINED ${input})
         message(FATAL_ERROR "web_page.cmake needs -D${input}=...")
     endif()
@@ -64,6 +67,16 @@ set(csp "default-src 'none'; script-src ${script_hash} 'wasm-unsafe-eval'; style
 # The template's own placeholders first: the inserted texts are not searched.
 string(REPLACE "@MITOKA_CSP@" "${csp}" page "${page}")
 string(REPLACE "@MITOKA_VERSION@" "${VERSION}" page "${page}")
+file(READ "${FIRST_RESULT}" first_result)
+string(FIND "${first_result}" "\n" total_at REVERSE)
+if(total_at LESS 0 OR NOT first_result MATCHES "^[-0-9\n]*$")
+    message(FATAL_ERROR "${FIRST_RESULT} is no result column")
+endif()
+string(SUBSTRING "${first_result}" 0 ${total_at} first_rows)
+math(EXPR total_at "${total_at} + 1")
+string(SUBSTRING "${first_result}" ${total_at} -1 first_total)
+string(REPLACE "@MITOKA_FIRST_ROWS@" "${first_rows}" page "${page}")
+string(REPLACE "@MITOKA_FIRST_TOTAL@" "${first_total}" page "${page}")
 string(FIND "${page}" "@MITOKA_STYLE@" style_at)
 string(FIND "${page}" "@MITOKA_SCRIPT@" script_at)
 string(FIND "${page}" "@MITOKA_ENGINE@" engine_at)

@@ -36,11 +36,13 @@ MITOKA_CHECK_PACKAGES=(
     nodejs npm
 )
 # The web page's engine, compiled to WebAssembly (./package --web, and the
-# tests): clang, wasm-ld, wasi-libc and libc++ for wasm32, in version 14 on
+# tests), and Node, which counts the page's sample memo with it when the
+# page is written: clang, wasm-ld, wasi-libc and libc++ for wasm32, in version 14 on
 # Debian 12 and 19 on Debian 13. Version 14 comes first: Debian 12 also
 # offers 19 in its updates, but that libc++ expects a newer wasi-libc than
 # Debian 12's and pulls the system interface into the module.
 MITOKA_WEB_PACKAGES=(
+    nodejs
     "clang-14|clang-19" "lld-14|lld-19" "llvm-14|llvm-19" wasi-libc
     "libc++-14-dev-wasm32|libc++-19-dev-wasm32" "libc++abi-14-dev-wasm32|libc++abi-19-dev-wasm32"
     "libclang-rt-14-dev-wasm32|libclang-rt-19-dev-wasm32"

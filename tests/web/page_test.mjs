@@ -159,6 +159,20 @@ test('opens with the sample memo and its result', async () => {
     await page.close();
 });
 
+test('the page carries the sample memo\'s result, shown before any script runs', async () => {
+    const page = await context.newPage();
+    const session = await context.newCDPSession(page);
+    await session.send('Emulation.setScriptExecutionDisabled', { value: true });
+    await page.goto(pageUrl);
+    const html = await page.content();
+    assert.equal(html.includes('data-engine="ready"'), false, 'the page\'s script did not run');
+    const column = /<div id="result-column"[^>]*>([^<]*)<span id="total">([^<]*)<\/span>/.exec(html);
+    const expected = calc.result(SAMPLE_MEMO).column;
+    assert.deepEqual([...column[1].split('\n').slice(0, -1), column[2]], expected);
+    assert.match(html, new RegExp(`id="total-bar-value">${expected[11]}<`));
+    await page.close();
+});
+
 test('opens and counts in a browser without its own base64 decoder', async () => {
     const page = await openPage('', undefined, () => {
         delete Uint8Array.fromBase64;

@@ -344,13 +344,20 @@
         });
     }
 
-    memoFromAddress();
-    resultColumn.replaceChildren(document.createTextNode(''), total);
+    // The page opens with its sample memo's result, counted when the page
+    // was built. A memo from the address has no result until the engine has
+    // counted it.
+    if (memoFromAddress()) {
+        rows = [];
+        resultColumn.firstChild.nodeValue = '';
+        total.textContent = '';
+        totalBar.textContent = '';
+    }
     startEngine().then(() => {
         recalculate();
         document.documentElement.dataset.engine = 'ready';
-        // For ./bench: when the first result was shown.
-        performance.mark('mitoka-first-result');
+        // For ./bench: when the engine has counted the memo.
+        performance.mark('mitoka-engine-ready');
     }, () => {
         say('このブラウザーでは計算できません (WebAssembly が使えません)。', true);
     });
