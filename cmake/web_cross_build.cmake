@@ -28,6 +28,15 @@ if(NOT MITOKA_WEB_LIBCXX OR NOT MITOKA_WEB_LIBC)
     return()
 endif()
 
+# Node counts the page's sample memo with the engine when the page is
+# written, and runs the tests.
+find_program(MITOKA_NODE NAMES node nodejs)
+if(NOT MITOKA_NODE)
+    message(STATUS "Node.js not found: the web page is not built (./check installs it)")
+    mitoka_web_missing(web_page "SKIP: Node.js is not installed, so the web page is not built")
+    return()
+endif()
+
 include(ExternalProject)
 set(MITOKA_WEB_BUILD ${CMAKE_BINARY_DIR}/web)
 set(MITOKA_WEB_PAGE_FILE ${MITOKA_WEB_BUILD}/mitoka-${PROJECT_VERSION}-web.html)
@@ -39,6 +48,7 @@ ExternalProject_Add(mitoka-web
         -DCMAKE_TOOLCHAIN_FILE:FILEPATH=${PROJECT_SOURCE_DIR}/cmake/wasm32-wasi.cmake
         -DCMAKE_BUILD_TYPE:STRING=Release
         -DMITOKA_WEB_PAGE:BOOL=ON
+        -DMITOKA_NODE:FILEPATH=${MITOKA_NODE}
         -DMITOKA_BUILD_TESTS:BOOL=${MITOKA_BUILD_TESTS}
     INSTALL_COMMAND ""
     # The inner build knows its own dependencies; a build with nothing to
@@ -50,12 +60,7 @@ if(NOT MITOKA_BUILD_TESTS)
     return()
 endif()
 
-find_program(MITOKA_NODE NAMES node nodejs)
 find_program(MITOKA_CHROMIUM NAMES chromium)
-if(NOT MITOKA_NODE)
-    mitoka_web_missing(web_page "SKIP: Node.js is not installed, so the web page is not tested")
-    return()
-endif()
 set(web_tests ${PROJECT_SOURCE_DIR}/tests/web)
 # Node before version 20 has WASI behind this flag; later ones accept it.
 set(wasi_node ${MITOKA_NODE} --no-warnings --experimental-wasi-unstable-preview1 ${web_tests}/run_wasi.mjs)
