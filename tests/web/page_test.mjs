@@ -173,6 +173,19 @@ test('the page carries the sample memo\'s result, shown before any script runs',
     await page.close();
 });
 
+test('without WebAssembly the page says so, and still shows and copies the result it carries', async () => {
+    const page = await context.newPage();
+    await page.addInitScript(() => {
+        delete globalThis.WebAssembly;
+    });
+    await page.goto(pageUrl);
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('WebAssembly'));
+    await expectResultOf(page, SAMPLE_MEMO, 'the carried result');
+    await page.click('#copy-result');
+    assert.equal(await clipboard(page), calc.columnText(SAMPLE_MEMO));
+    await page.close();
+});
+
 test('opens and counts in a browser without its own base64 decoder', async () => {
     const page = await openPage('', undefined, () => {
         delete Uint8Array.fromBase64;

@@ -29,7 +29,8 @@
     const sheet = $('sheet');
 
     let engine = null;
-    let rows = [];  // the result column's twelve rows
+    // The result column's twelve rows, at first those the page carries.
+    let rows = [...resultColumn.firstChild.nodeValue.split('\n').slice(0, 11), total.textContent];
     let undo = null; // {before, after}: the memo around the last join
     let tooLarge = false; // the last memo did not fit the engine's memory
     let envelopeTable = null; // the envelope table as tab-separated text
