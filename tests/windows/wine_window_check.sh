@@ -8,8 +8,9 @@
 #
 # Usage: wine_window_check.sh path/to/mitoka.exe helpers/ [screenshot.png]
 # (helpers/ holds clipboard_text.exe, which prints the clipboard's code page
-# 932 text as Windows programs see it, CR LF included, and
-# message_box_text.exe, which prints a message box's text.)
+# 932 text as Windows programs see it, CR LF included, message_box_text.exe,
+# which prints a message box's text, and monitor_dpi.exe, which prints the
+# resolution Wine gives the monitor.)
 # With a third argument, saves a picture of the window after Calculate
 # there (docs/screenshot-windows.png is made so).
 # Exits 77 (skipped) when Wine, Xvfb, openbox, xdotool or xclip is missing.
@@ -19,6 +20,7 @@ usage="usage: $0 path/to/mitoka.exe helpers/ [screenshot.png]"
 mitoka=${1:?$usage}
 helpers=${2:?$usage}
 message_box_text=$helpers/message_box_text.exe
+monitor_dpi=$helpers/monitor_dpi.exe
 screenshot=${3:-}
 source "$(dirname "$0")/wine_desktop.sh"
 
@@ -143,20 +145,21 @@ echo "ok: End, exit status 0"
 # At 120 pixels per inch the whole window scales by 1.25.
 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 120 /f >/dev/null 2>&1 ||
     fail "could not set the resolution"
-# Let the Wine session end, so that the next one starts its desktop at the
-# new resolution (newer Wine keeps the resolution for a session's lifetime).
+# Let the Wine session end, so that the next one starts at the new
+# resolution: Wine 8 reads the setting in each program, but Wine 10 gives
+# the monitor the resolution of the session's start (a program aware of
+# each monitor's resolution, as this one is, stays at 96 till then).
 "$wineserver" -w
+# Wine's side first: at a monitor of 96 pixels per inch the window rightly
+# stays small, so a failure here is Wine's setting, not the program.
+resolution=$("$wine" "$monitor_dpi" 2>/dev/null | tr -d '\r')
+[ "$resolution" = "monitor 120 system 120" ] ||
+    fail "Wine did not take the setting of 120 pixels per inch: $resolution"
+echo "ok: Wine gives 120 pixels per inch ($resolution)"
 start_mitoka
 size=$(xwininfo -id "$window" | sed -n 's/^ *Width: //p; s/^ *Height: //p' | paste -sd x)
-wine_major=$("$wine" --version 2>/dev/null | sed -n 's/^wine-\([0-9]*\).*/\1/p')
-if [ "$size" = "358x378" ] && [ "${wine_major:-0}" -ge 9 ]; then
-    # Wine 9 and later (Debian 13's Wine 10) leave the window at 96 pixels
-    # per inch after this setting, so there it cannot show the scaling.
-    echo "note: Wine $wine_major ignores the 120 pixels per inch setting; scaling not checked"
-else
-    [ "$size" = "448x473" ] || fail "client size $size at 120 pixels per inch"
-    echo "ok: client size $size at 120 pixels per inch"
-fi
+[ "$size" = "448x473" ] || fail "client size $size at 120 pixels per inch"
+echo "ok: client size $size at 120 pixels per inch"
 xdotool windowactivate --sync "$window" 2>/dev/null
 click $((132 * 5 / 4)) $((360 * 5 / 4))
 wait_for 20 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "End did not end the program at 120 pixels per inch"
