@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 namespace mitoka::cli {
 namespace {
@@ -142,8 +143,11 @@ private:
         const unsigned kept = encoding_ == Encoding::Cp932
                                   ? words::marksInPadded<words::ByteIs<'+'>>(row)
                                   : words::marksInPadded<PlusOrHighByte>(row);
-        if (kept != 0)
-            return decide(row);
+        if (kept != 0) {
+            if (encoding_ == Encoding::Cp932 || words::marksInPadded<words::ByteIs<'+'>>(row) != 0)
+                return decide(row);
+            return decideBeyondAscii(row, static_cast<std::size_t>(std::countr_zero(kept)));
+        }
         // The first byte other than a space among the first ten, from the
         // same kind of load, tells whether the row may be an amount line.
         const std::size_t start = static_cast<std::size_t>(
@@ -151,6 +155,23 @@ private:
         std::optional<AmountLine> line;
         if (start < std::min(row.size(), TallyTextCapacity) && mayStartInteger(row[start]))
             line = readAmountLine(row);
+        return counted(RowOutcome{rowIndex_++, std::nullopt, line});
+    }
+
+    // A short UTF-8 row without a "+" whose first character beyond ASCII is
+    // at `ascii`: the amount pass alone reads it, as passBytes() gives it,
+    // without the searches that a row of any length takes.
+    RowOutcome decideBeyondAscii(std::string_view row, std::size_t ascii)
+    {
+        std::optional<AmountLine> line;
+        if (ascii >= TallyTextCapacity) {
+            line = amountLineOf(row.substr(0, ascii));
+        } else if (ascii > 0) {
+            char bytes[TallyTextCapacity];
+            std::memcpy(bytes, row.data(), ascii);
+            bytes[ascii] = cp932::NoCode;
+            line = amountLineOf(std::string_view(bytes, ascii + 1));
+        }
         return counted(RowOutcome{rowIndex_++, std::nullopt, line});
     }
 
