@@ -1,6 +1,7 @@
 #include "utf8.h"
 
 #include "byte_words.h"
+#include "utf8_blocks.h"
 
 namespace mitoka::utf8 {
 namespace {
@@ -120,7 +121,9 @@ std::size_t findInvalid(std::string_view bytes)
 {
     const auto *text = reinterpret_cast<const unsigned char *>(bytes.data());
     const std::size_t size = bytes.size();
-    std::size_t i = 0;
+    // Most of a long text at once where the processor allows; the rest,
+    // and any text with a fault, byte by byte.
+    std::size_t i = validBlockPrefix(text, size);
     for (;;) {
         // ASCII, the usual case, many bytes at a time.
         i += words::findFirst<words::HighByte>(bytes.substr(i));

@@ -271,7 +271,9 @@ TEST(Utf8, FindsTheFirstInvalidByteAsTheDefinitionSays)
     std::mt19937 random(11);
     for (int round = 0; round < 20000; ++round) {
         std::string text;
-        const std::size_t count = random() % 40;
+        // Up to about 500 bytes: past the 128 from which blocks of 32 bytes
+        // are checked at once, with faults in any block and at their seams.
+        const std::size_t count = random() % 160;
         for (std::size_t k = 0; k < count; ++k) {
             // Mostly the three-byte characters of Japanese text.
             const std::size_t which =
