@@ -51,10 +51,10 @@ std::string memoRow(long i, bool asciiOnly, RowOrder order)
     }
 }
 
-std::string memoText(long rows, bool asciiOnly, RowOrder order)
+std::string memoText(long rows, bool asciiOnly, RowOrder order, long first)
 {
     std::string text;
-    for (long i = 0; i < rows; ++i)
+    for (long i = first; i < first + rows; ++i)
         text.append(memoRow(i, asciiOnly, order)).push_back('\n');
     return text;
 }

@@ -17,7 +17,8 @@ enum class RowOrder { Random, Cycle };
 // `asciiOnly` writes the notes in ASCII, of about the same width.
 std::string memoRow(long i, bool asciiOnly = false, RowOrder order = RowOrder::Random);
 
-// Rows 0 to rows - 1, each ended by "\n".
-std::string memoText(long rows, bool asciiOnly = false, RowOrder order = RowOrder::Random);
+// Rows `first` to `first` + rows - 1, each ended by "\n".
+std::string memoText(long rows, bool asciiOnly = false, RowOrder order = RowOrder::Random,
+                     long first = 0);
 
 } // namespace mitoka::bench

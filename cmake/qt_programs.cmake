@@ -5,6 +5,8 @@ find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets UiTools Test)
 qt_standard_project_setup()
 
 add_subdirectory(src)
+include(${PROJECT_SOURCE_DIR}/cmake/profile_guided.cmake)
+mitoka_profile_guided()
 
 if(MITOKA_BUILD_TESTS)
     enable_testing()
@@ -13,7 +15,8 @@ endif()
 
 option(MITOKA_BUILD_BENCHMARKS "Build the benchmarks and their drivers (./bench)" OFF)
 option(MITOKA_BUILD_FUZZERS "Build the libFuzzer targets; needs clang (./fuzz)" OFF)
-if(MITOKA_BUILD_BENCHMARKS)
+# The training build of a profile-guided mitoka-calc needs the memo writer.
+if(MITOKA_BUILD_BENCHMARKS OR MITOKA_PROFILE_GENERATE)
     add_subdirectory(benchmarks)
 endif()
 if(MITOKA_BUILD_FUZZERS)

@@ -144,7 +144,14 @@ private:
                                   ? words::marksInPadded<words::ByteIs<'+'>>(row)
                                   : words::marksInPadded<PlusOrHighByte>(row);
         if (kept != 0) {
-            if (encoding_ == Encoding::Cp932 || words::marksInPadded<words::ByteIs<'+'>>(row) != 0)
+            // Code page 932 bytes, or ASCII with a "+": the passes read the
+            // row as it is, all of it within their first twenty bytes.
+            if (encoding_ == Encoding::Cp932)
+                return bothPasses(row);
+            const unsigned plus = words::marksInPadded<words::ByteIs<'+'>>(row);
+            if (plus == kept)
+                return bothPasses(row);
+            if (plus != 0)
                 return decide(row);
             return decideBeyondAscii(row, static_cast<std::size_t>(std::countr_zero(kept)));
         }
@@ -177,9 +184,11 @@ private:
 
     // Both passes on one row. The outcome is built where it is returned,
     // so that the amount line is written once, straight into it.
-    RowOutcome decide(std::string_view row)
+    RowOutcome decide(std::string_view row) { return bothPasses(passBytes(row)); }
+
+    // Both passes on the code page 932 bytes that they read of a row.
+    RowOutcome bothPasses(std::string_view bytes)
     {
-        const std::string_view bytes = passBytes(row);
         std::optional<std::string_view> joined;
         // The join pass: only a row with a "+" among its first 20 bytes.
         if (holdsPlus(bytes)) {

@@ -132,7 +132,7 @@ std::size_t firstInBytes(const char *bytes, std::size_t from, std::size_t to)
 } // namespace detail
 
 // The offset of the first byte of `Kind` in `text`, or the size of `text`.
-template <typename Kind> std::size_t findFirst(std::string_view text)
+template <typename Kind> [[gnu::always_inline]] inline std::size_t findFirst(std::string_view text)
 {
     const char *bytes = text.data();
     const std::size_t size = text.size();
@@ -170,7 +170,7 @@ template <typename Kind> std::size_t findFirst(std::string_view text)
 // True when `text` holds a byte of `Kind`. Quicker than findFirst() on a
 // short text: the words that cover it may overlap, and a text shorter than
 // a word is repeated to fill one. Every byte tested belongs to `text`.
-template <typename Kind> bool holdsAny(std::string_view text)
+template <typename Kind> [[gnu::always_inline]] inline bool holdsAny(std::string_view text)
 {
     const char *bytes = text.data();
     const std::size_t size = text.size();

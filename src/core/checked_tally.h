@@ -24,7 +24,11 @@ public:
     // full and takes no more lines.
     bool add(const std::optional<AmountLine> &line);
 
-    const Tally &tally() const { return tally_; }
+    const Tally &tally() const
+    {
+        settle();
+        return tally_;
+    }
     bool full() const { return full_; }
 
     // The sum of the magnitudes of every amount added, counted as often as
@@ -41,7 +45,17 @@ public:
     static constexpr std::uint64_t Limit = INT64_MAX;
 
 private:
-    Tally tally_;
+    // The usual line, a positive amount of the default faces a few times
+    // over, adds the pieces below 10000 yen as two packed words of four
+    // 16-bit counts, and only those words: see checked_tally.cpp.
+    bool addPacked(std::uint64_t amount, std::uint64_t times);
+    // Adds the packed counts to the counters.
+    void settle() const;
+
+    mutable Tally tally_;
+    mutable std::uint64_t packedHundreds_ = 0; // 5000, 1000, 500, 100
+    mutable std::uint64_t packedUnits_ = 0;    // 50, 10, 5, 1
+    mutable std::uint32_t packedTimes_ = 0;    // the lines in them, times their multipliers
     std::uint64_t volume_ = 0;
     bool full_ = false;
 };

@@ -93,4 +93,51 @@ TEST(CheckedTally, AddsAsThePlainTallyDoes)
     EXPECT_FALSE(checked.full());
 }
 
+// Long runs of the usual lines, whose pieces below 10000 yen the tally
+// keeps packed, sixteen bits a face, until it adds them to the counters:
+// lines with every count at its largest (4444, 9999) and the largest packed
+// multiplier fill those bits to the brim, and mixed runs cross from packed
+// to plain lines and back. Whatever the run, the counters are addAmountLine's.
+struct RunCase {
+    const char *name;
+    FaceSet faces;
+    std::int64_t lowestAmount, highestAmount;
+    std::int64_t fewestTimes, mostTimes;
+    int lines;
+};
+
+class CheckedTallyRun : public testing::TestWithParam<RunCase> {};
+
+TEST_P(CheckedTallyRun, AddsAsThePlainTallyDoes)
+{
+    const RunCase &c = GetParam();
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::int64_t> amount(c.lowestAmount, c.highestAmount);
+    std::uniform_int_distribution<std::int64_t> times(c.fewestTimes, c.mostTimes);
+    CheckedTally checked(c.faces);
+    Tally plain;
+    plain.faces = c.faces;
+    ResetTally(plain);
+    for (int i = 0; i < c.lines; ++i) {
+        const AmountLine line{amount(random), times(random)};
+        ASSERT_TRUE(checked.add(line));
+        addAmountLine(plain, line);
+        if (i % 25000 == 24999) // the counters read between lines, too
+            ASSERT_EQ(checked.tally(), plain) << "after line " << i;
+    }
+    EXPECT_EQ(checked.tally(), plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, CheckedTallyRun,
+    testing::Values(RunCase{"EveryCountFour", DefaultFaces, 4444, 4444, 1, 1, 70000},
+                    RunCase{"LargestCountsLargestPackedTimes", DefaultFaces, 9999, 9999, 255, 255,
+                            3000},
+                    RunCase{"PackedAndPlainTimes", DefaultFaces, 0, 99999, 200, 300, 20000},
+                    RunCase{"UsualLines", DefaultFaces, 0, 60000, 1, 3, 100000},
+                    RunCase{"NegativeAndPositive", DefaultFaces, -20000, 20000, -1, 5, 50000},
+                    RunCase{"With2000", DefaultFaces | faceBit(*denominationIndex(2000)), 0, 99999,
+                            1, 3, 20000}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 } // namespace
