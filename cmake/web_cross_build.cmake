@@ -74,12 +74,9 @@ add_test(NAME web_core_tests COMMAND ${wasi_node} ${MITOKA_WEB_BUILD}/tests/core
 add_test(NAME web_engine_test
     COMMAND ${MITOKA_NODE} ${web_tests}/engine_test.mjs
             ${MITOKA_WEB_BUILD}/src/web/mitoka-engine.wasm $<TARGET_FILE:mitoka-calc>)
-add_test(NAME web_gunzip_test
-    COMMAND ${MITOKA_NODE} ${web_tests}/gunzip_test.mjs
-            ${PROJECT_SOURCE_DIR}/src/web/page/gunzip.js ${MITOKA_WEB_BUILD}/src/web/mitoka-engine.wasm)
 add_test(NAME web_page_test
     COMMAND ${MITOKA_NODE} ${web_tests}/page_test.mjs
             --page ${MITOKA_WEB_PAGE_FILE} --calc $<TARGET_FILE:mitoka-calc>
             --chromium ${MITOKA_CHROMIUM} --screenshots ${CMAKE_CURRENT_BINARY_DIR}/web-screenshots)
-set_tests_properties(web_core_tests web_engine_test web_gunzip_test PROPERTIES TIMEOUT 300)
+set_tests_properties(web_core_tests web_engine_test PROPERTIES TIMEOUT 300)
 set_tests_properties(web_page_test PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)

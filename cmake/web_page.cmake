@@ -3,11 +3,11 @@
 # Security Policy that allows exactly that style and script, by their
 # hashes, and nothing from any address.
 #   cmake -DTEMPLATE=page.html -DSTYLE=page.css -DSCRIPT=page.js
-#         -DINFLATER=gunzip.js -DENGINE=mitoka-engine.wasm -DFIRST_RESULT=first-result.txt
+#         -DENGINE=mitoka-engine.wasm -DFIRST_RESULT=first-result.txt
 #         -DVERSION=1.0.0 -DOUTPUT=page.html -P web_page.cmake
 # FIRST_RESULT holds the sample memo's result column as first_result.mjs
 # writes it: the rows above the total, then the total on the last line.
-foreach(input IN ITEMS TEMPLATE STYLE SCRIPT INFLATER ENGINE FIRST_RESULT OUTPUT VERSION)
+foreach(input IN ITEMS TEMPLATE STYLE SCRIPT ENGINE FIRST_RESULT OUTPUT VERSION)
     if(NOT DEFINED ${input})
         message(FATAL_ERROR "web_page.cmake needs -D${input}=...")
     endif()
@@ -51,17 +51,10 @@ endfunction()
 
 file(READ "${TEMPLATE}" page)
 file(READ "${STYLE}" style)
-# The page's script: the gzip decoder for browsers without their own, then
-# the page's side.
-file(READ "${INFLATER}" inflater)
 file(READ "${SCRIPT}" script)
-string(PREPEND script "${inflater}\n")
-# The engine gzip-compressed (the same bytes on every build: no name, no
-# time in the header), in base64.
-execute_process(COMMAND gzip -9 -n -c "${ENGINE}" COMMAND base64 -w 0
-    OUTPUT_VARIABLE engine RESULTS_VARIABLE results)
-if(NOT results STREQUAL "0;0")
-    message(FATAL_ERROR "could not compress and encode ${ENGINE}")
+execute_process(COMMAND base64 -w 0 "${ENGINE}" OUTPUT_VARIABLE engine RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "could not encode ${ENGINE}")
 endif()
 
 csp_hash("${style}" style_hash)

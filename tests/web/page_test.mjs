@@ -195,15 +195,6 @@ test('opens and counts in a browser without its own base64 decoder', async () =>
     await page.close();
 });
 
-test('opens and counts in a browser without DecompressionStream', async () => {
-    const page = await openPage('', undefined, () => {
-        delete window.DecompressionStream;
-    });
-    assert.equal(await page.evaluate(() => typeof DecompressionStream), 'undefined');
-    await expectResultOf(page, SAMPLE_MEMO, 'sample, engine unpacked by the script');
-    await page.close();
-});
-
 test('typing key by key updates the column and the total after every key', async () => {
     const page = await openPage();
     await page.click('#memo');

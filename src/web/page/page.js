@@ -17,20 +17,7 @@
     const MEMO_FRAGMENT = 'memo=';
     const TOO_LARGE = 'このメモは大きすぎて計算できません。行を減らしてください。';
 
-    // The options, the reports and the footer come in templates, put in
-    // place after the first paint (see afterFirstPaint). Their elements are
-    // found and wired up inside the templates as in the page: moving them
-    // into the page keeps their state and their listeners.
-    const laterTemplates = ['later-sections', 'later-footer'].map((id) => document.getElementById(id));
-    const $ = (id) => {
-        const element = document.getElementById(id);
-        if (element) return element;
-        for (const template of laterTemplates) {
-            const found = template && template.content.getElementById(id);
-            if (found) return found;
-        }
-        return null;
-    };
+    const $ = (id) => document.getElementById(id);
     const memo = $('memo');
     const resultColumn = $('result-column');
     const total = $('total');
@@ -38,7 +25,7 @@
     const undoButton = $('undo');
     const totalBar = $('total-bar-value');
     const with2000 = $('with-2000');
-    const faceBoxes = [...with2000.closest('section').querySelectorAll('input[name="face"]')];
+    const faceBoxes = [...document.querySelectorAll('input[name="face"]')];
     const sheet = $('sheet');
 
     let engine = null;
@@ -55,25 +42,16 @@
         status.classList.toggle('error', isError);
     }
 
-    // The engine's module, carried in the page gzip-compressed in base64:
-    // less text for the browser to read before its first paint. Both base64
-    // decoders skip white space; the browser's own one takes a millisecond
-    // where the loop in script, kept for browsers without it, takes ten or
-    // more. The browser's DecompressionStream unpacks the module where there
-    // is one, mitokaGunzip elsewhere.
-    function packedEngineBytes() {
+    // The engine's module, carried in the page in base64. Both decoders
+    // skip white space; the browser's own one takes a millisecond where the
+    // loop in script, kept for browsers without it, takes ten or more.
+    function engineBytes() {
         const text = $('engine').textContent;
         if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
         const binary = atob(text);
         const bytes = new Uint8Array(binary.length);
         for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
         return bytes;
-    }
-    function engineBytes() {
-        const packed = packedEngineBytes();
-        if (typeof DecompressionStream !== 'function') return Promise.resolve(mitokaGunzip(packed));
-        const unpacked = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
-        return new Response(unpacked).arrayBuffer().then((buffer) => new Uint8Array(buffer));
     }
 
     // Copies `text` into the engine's memo buffer as UTF-16 units.
@@ -343,10 +321,10 @@
     });
 
     // A fresh instance of the engine; after a failure (a memo too large for
-    // its memory) the old one is dropped, whatever state it stopped in, and
-    // the module compiled before is instantiated again at once. The small
-    // module is compiled at once once it is unpacked; where a browser allows
-    // only asynchronous compilation, it is compiled so.
+    // its memory) the old one is dropped, whatever state it stopped in. The
+    // small module is compiled at once, so that the first result is in the
+    // page's first paint; where a browser allows only asynchronous
+    // compilation, it is compiled so.
     let engineModule = null;
     function startEngine() {
         engine = null;
@@ -354,59 +332,17 @@
             engine = instance.exports;
             if (engine._initialize) engine._initialize();
         };
-        if (engineModule) {
-            try {
-                begin(new WebAssembly.Instance(engineModule, {}));
-                return Promise.resolve();
-            } catch (error) {
-                // compiled asynchronously below
-            }
+        try {
+            if (!engineModule) engineModule = new WebAssembly.Module(engineBytes());
+            begin(new WebAssembly.Instance(engineModule, {}));
+            return Promise.resolve();
+        } catch (error) {
+            if (typeof WebAssembly !== 'object') return Promise.reject(error);
         }
-        return engineBytes().then((bytes) => {
-            try {
-                engineModule = new WebAssembly.Module(bytes);
-                begin(new WebAssembly.Instance(engineModule, {}));
-                return undefined;
-            } catch (error) {
-                if (typeof WebAssembly !== 'object') throw error;
-            }
-            return WebAssembly.instantiate(bytes, {}).then((result) => {
-                engineModule = result.module;
-                begin(result.instance);
-            });
+        return WebAssembly.instantiate(engineBytes(), {}).then((result) => {
+            engineModule = result.module;
+            begin(result.instance);
         });
-    }
-
-    function showLaterSections() {
-        for (const template of laterTemplates) {
-            if (template && template.isConnected) template.replaceWith(template.content);
-        }
-    }
-
-    // Runs `callback` once, when the first paint has shown the memo and
-    // the result the page carries, as the browser reports that paint. A
-    // hidden page paints nothing: it runs at once, or when the page is
-    // hidden before it paints. A browser that reports no paints runs it
-    // after its first frame; one that never reports one, after a second.
-    function afterFirstPaint(callback) {
-        let done = false;
-        const run = () => {
-            if (done) return;
-            done = true;
-            callback();
-        };
-        if (document.visibilityState === 'hidden') return run();
-        document.addEventListener('visibilitychange', run, { once: true });
-        setTimeout(run, 1000);
-        if (window.PerformanceObserver && (PerformanceObserver.supportedEntryTypes || []).includes('paint')) {
-            new PerformanceObserver((list, observer) => {
-                if (!list.getEntriesByName('first-contentful-paint').length) return;
-                observer.disconnect();
-                run();
-            }).observe({ type: 'paint', buffered: true });
-        } else {
-            requestAnimationFrame(() => setTimeout(run));
-        }
     }
 
     // The page opens with its sample memo's result, counted when the page
@@ -418,17 +354,12 @@
         total.textContent = '';
         totalBar.textContent = '';
     }
-    // Nothing of the first paint needs the engine: it starts, and the
-    // sections below are laid out, once that paint is done.
-    afterFirstPaint(() => {
-        showLaterSections();
-        startEngine().then(() => {
-            recalculate();
-            document.documentElement.dataset.engine = 'ready';
-            // For ./bench: when the engine has counted the memo.
-            performance.mark('mitoka-engine-ready');
-        }, () => {
-            say('このブラウザーでは計算できません (WebAssembly が使えません)。', true);
-        });
+    startEngine().then(() => {
+        recalculate();
+        document.documentElement.dataset.engine = 'ready';
+        // For ./bench: when the engine has counted the memo.
+        performance.mark('mitoka-engine-ready');
+    }, () => {
+        say('このブラウザーでは計算できません (WebAssembly が使えません)。', true);
     });
 })();
