@@ -182,11 +182,12 @@ private:
         return counted(RowOutcome{rowIndex_++, std::nullopt, line});
     }
 
-    // Both passes on one row. The outcome is built where it is returned,
-    // so that the amount line is written once, straight into it.
+    // Both passes on one row.
     RowOutcome decide(std::string_view row) { return bothPasses(passBytes(row)); }
 
-    // Both passes on the code page 932 bytes that they read of a row.
+    // Both passes on the code page 932 bytes that they read of a row. The
+    // outcome is built where it is returned, so that the amount line is
+    // written once, straight into it.
     RowOutcome bothPasses(std::string_view bytes)
     {
         std::optional<std::string_view> joined;

@@ -13,6 +13,7 @@ namespace {
 constexpr std::array<std::int32_t, 4> HundredsFaces = {5000, 1000, 500, 100};
 constexpr std::array<std::int32_t, 4> UnitsFaces = {50, 10, 5, 1};
 constexpr std::int32_t TenThousand = 10000;
+constexpr std::size_t TenThousandCounter = *denominationIndex(TenThousand);
 
 // No count in a line's breakdown below 10000 yen passes 4 (four 1000s,
 // four 100s, ...), so a lane holds 16383 lines' worth before it could pass
@@ -34,19 +35,17 @@ std::uint64_t pack(const Pieces &pieces, const std::array<std::int32_t, 4> &face
     return packed;
 }
 
-// Built from breakdownOf(), the one rule for the pieces of an amount.
-const PackedPieces &packedPieces()
-{
-    static const PackedPieces table = [] {
-        PackedPieces made;
-        for (std::int64_t value = 0; value < 100; ++value) {
-            made.hundreds[value] = pack(breakdownOf(value * 100), HundredsFaces);
-            made.units[value] = pack(breakdownOf(value), UnitsFaces);
-        }
-        return made;
-    }();
-    return table;
-}
+// Built from breakdownOf(), the one rule for the pieces of an amount, once
+// when the program starts (breakdownOf() reads only constant tables for the
+// default faces): no line pays for a check that it is built.
+const PackedPieces PackedTable = [] {
+    PackedPieces made;
+    for (std::int64_t value = 0; value < 100; ++value) {
+        made.hundreds[value] = pack(breakdownOf(value * 100), HundredsFaces);
+        made.units[value] = pack(breakdownOf(value), UnitsFaces);
+    }
+    return made;
+}();
 
 void unpack(Tally &tally, std::uint64_t packed, const std::array<std::int32_t, 4> &faces)
 {
@@ -86,13 +85,11 @@ bool CheckedTally::addPacked(std::uint64_t amount, std::uint64_t times)
         return false;
     if (packedTimes_ + times > LaneCapacity)
         settle();
-    const PackedPieces &table = packedPieces();
     const std::uint64_t tenThousands = amount / TenThousand;
     const auto rest = static_cast<unsigned>(amount - tenThousands * TenThousand);
-    static const std::size_t tenThousandCounter = *denominationIndex(TenThousand);
-    tally_.counters[tenThousandCounter] += static_cast<Count>(tenThousands * times);
-    packedHundreds_ += table.hundreds[rest / 100] * times;
-    packedUnits_ += table.units[rest % 100] * times;
+    tally_.counters[TenThousandCounter] += static_cast<Count>(tenThousands * times);
+    packedHundreds_ += PackedTable.hundreds[rest / 100] * times;
+    packedUnits_ += PackedTable.units[rest % 100] * times;
     packedTimes_ += static_cast<std::uint32_t>(times);
     return true;
 }
