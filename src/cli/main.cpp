@@ -1,5 +1,6 @@
 // mitoka-calc: the change calculation on the command line.
 #include "calculator.h"
+#include "message_text.h"
 #include "options.h"
 #include "output_stream.h"
 
@@ -11,9 +12,10 @@ namespace {
 
 using namespace mitoka::cli;
 
+// Every message goes through here, with what the user gave in it escaped.
 void printError(const std::string &message)
 {
-    std::fprintf(stderr, "mitoka-calc: %s\n", message.c_str());
+    std::fprintf(stderr, "mitoka-calc: %s\n", escapedControls(message).c_str());
 }
 
 // Writes a text that ends the run (help, version); fails with a message

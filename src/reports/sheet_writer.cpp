@@ -66,6 +66,57 @@ void appendNumberCell(std::string &out, std::int64_t value)
     appendCell(out, "td", groupedText(value), "n");
 }
 
+// The length of the bidirectional formatting character (U+061C, U+200E,
+// U+200F, U+202A to U+202E, U+2066 to U+2069) that starts at `i` in UTF-8,
+// or 0 for any other character.
+std::size_t bidiControlAt(std::string_view utf8, std::size_t i)
+{
+    const auto byte = [&](std::size_t k) {
+        return i + k < utf8.size() ? static_cast<unsigned char>(utf8[i + k]) : 0u;
+    };
+    if (byte(0) == 0xD8 && byte(1) == 0x9C)
+        return 2;
+    if (byte(0) != 0xE2)
+        return 0;
+    const unsigned second = byte(1), third = byte(2);
+    const bool marks =
+        second == 0x80 && (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE));
+    const bool isolates = second == 0x81 && third >= 0xA6 && third <= 0xA9;
+    return marks || isolates ? 3 : 0;
+}
+
+// A row's text in its own cell. The text may be written in any direction, so
+// the cell isolates it (<bdi>), and a bidirectional formatting character in
+// it is shown as its code ("[U+202E]") instead of acting: it could otherwise
+// reverse the digits a clerk reads in the text ("0009" shown as "9000").
+void appendTextCell(std::string &out, std::string_view utf8)
+{
+    out += "<td class=\"text\"><bdi>";
+    std::size_t plain = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t length = bidiControlAt(utf8, i);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        appendHtmlEscaped(out, utf8.substr(plain, i - plain));
+        const auto continuation = [&](std::size_t k) {
+            return char32_t(static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        };
+        const char32_t code =
+            length == 2 ? 0x061C : 0x2000 | continuation(1) << 6 | continuation(2);
+        constexpr char Digits[] = "0123456789ABCDEF";
+        out += "[U+";
+        for (int shift = 12; shift >= 0; shift -= 4)
+            out += Digits[(code >> shift) & 0xF];
+        out += ']';
+        i += length;
+        plain = i;
+    }
+    appendHtmlEscaped(out, utf8.substr(plain));
+    out += "</bdi></td>";
+}
+
 // The start of valid UTF-8 text: at most `count` characters, and "…" when
 // something was left off.
 std::string firstCharacters(std::string_view utf8, std::size_t count)
@@ -220,7 +271,7 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
     for (const Row &row : rows_) {
         out += "<tr>";
         appendNumberCell(out, static_cast<std::int64_t>(row.number));
-        appendCell(out, "td", row.text, "text");
+        appendTextCell(out, row.text);
         appendNumberCell(out, row.amount);
         appendNumberCell(out, row.times);
         // An empty cell for no pieces keeps the counts that matter readable.

@@ -28,10 +28,10 @@ fail() {
 }
 
 # Distinct counts in every denomination, a negative amount, a join, markup in
-# a note, then enough rows for three pages.
+# a note, a right-to-left override, then enough rows for three pages.
 {
     printf '%s\n' '2026年12月 手当' '12345*7 田中' '9999*3 佐藤' '  800' '700*3人' \
-        '300+200' '-500' '5000*11 <b>&"x"' '$10*4'
+        '300+200' '-500' '5000*11 <b>&"x"' '$10*4' $'1000      \u202e0009 鈴木'
     for i in $(seq 1 150); do
         printf '%d*2 社員%d\n' $((1000 + i)) "$i"
     done
@@ -85,6 +85,10 @@ grep -q "検算：金種の合計 $(grouped "$total")円 ＝ 封筒の合計 $(g
 
 # The memo's text is shown as text, not taken as markup.
 grep -q '5000\*11 <b>&"x"' "$text" || fail "the note with markup is not shown as typed"
+
+# A text that would reverse its digits (U+202E) shows them as written.
+grep -q '1000 *\[U+202E\]0009 鈴木' "$text" || fail "the right-to-left override acts on the text"
+grep -q '9000' "$text" && fail "the text's digits are shown reversed"
 
 # Every page after the first repeats the envelope table's header.
 for page in $(seq 2 "$pages"); do

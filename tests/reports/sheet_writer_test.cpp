@@ -146,4 +146,43 @@ TEST(SheetPage, CutsLongTextsAtCharacterBoundaries)
     EXPECT_NE(page.find(">" + shown + "…<"), std::string::npos);
 }
 
+// A row's text as its cell holds it, for texts that carry bidirectional
+// formatting characters: every one of them shown by its code, so none can
+// reorder what the clerk reads; everything else as it was.
+struct TextCellCase {
+    std::string text;
+    std::string cell;
+};
+
+class TextCell : public testing::TestWithParam<TextCellCase> {};
+
+TEST_P(TextCell, IsolatesTheTextAndShowsBidiControlsByTheirCode)
+{
+    SheetWriter sheet;
+    sheet.addRow(1, GetParam().text, 1000, 1);
+    Tally tally;
+    AddBreakdown(tally, 1000);
+    const std::string page = sheet.page(tally);
+    EXPECT_NE(page.find("<td class=\"text\"><bdi>" + GetParam().cell + "</bdi></td>"),
+              std::string::npos)
+        << page;
+    for (const char *control : {"\u061C", "\u200E", "\u200F", "\u202A", "\u202B", "\u202C",
+                                "\u202D", "\u202E", "\u2066", "\u2067", "\u2068", "\u2069"})
+        EXPECT_EQ(page.find(control), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextCell,
+    testing::Values(TextCellCase{"1000      \u202E0009", "1000      [U+202E]0009"},
+                    TextCellCase{"1000 \u2066\u2067\u2068\u2069",
+                                 "1000 [U+2066][U+2067][U+2068][U+2069]"},
+                    TextCellCase{"\u200E\u200F1000\u202A\u202B\u202C\u202D",
+                                 "[U+200E][U+200F]1000[U+202A][U+202B][U+202C][U+202D]"},
+                    TextCellCase{"1000 \u061C<b>", "1000 [U+061C]&lt;b&gt;"},
+                    // Characters next to the controls in UTF-8 stay as they are: U+2000
+                    // to U+2029 and U+2060 to U+206F are in part other characters.
+                    TextCellCase{"1000 \u2028\u2029\u2060\u206A\u0600 田中",
+                                 "1000 \u2028\u2029\u2060\u206A\u0600 田中"},
+                    TextCellCase{"1000 \u05D0\u05D1 عربي", "1000 \u05D0\u05D1 عربي"}));
+
 } // namespace
