@@ -4,6 +4,7 @@
 #include "column_clipboard.h"
 #include "memo.h"
 #include "memo_rows.h"
+#include "sheet_files.h"
 
 #include <application_identity.h>
 #include <qt_code_page_932.h>
@@ -12,14 +13,12 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
-#include <QDir>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QShortcut>
-#include <QTemporaryFile>
 #include <QUrl>
 
 namespace mitoka {
@@ -131,18 +130,13 @@ void ReportCommands::printSheet()
         showMessage(m_form, QString::fromUtf8(tooLong.what()));
         return;
     }
-    // QTemporaryFile makes an unpredictable name, creates the file anew
-    // (never one that exists) and lets only the user read it.
-    auto sheet = std::make_unique<QTemporaryFile>(QDir::tempPath() +
-                                                  QStringLiteral("/mitoka-sheet-XXXXXX.html"));
-    if (!sheet->open() || sheet->write(page.data(), qint64(page.size())) != qint64(page.size()) ||
-        !sheet->flush()) {
-        showMessage(m_form, sheet->errorString());
+    QString error;
+    const std::optional<QString> sheet = sheets::write(page, error);
+    if (!sheet) {
+        showMessage(m_form, error);
         return;
     }
-    sheet->close();
-    const QUrl address = QUrl::fromLocalFile(sheet->fileName());
-    m_sheets.push_back(std::move(sheet));
+    const QUrl address = QUrl::fromLocalFile(*sheet);
     if (!QDesktopServices::openUrl(address))
         showMessage(m_form, text(frontend::NoBrowserText));
 }

@@ -6,12 +6,10 @@
 
 #include <QObject>
 
-#include <memory>
-#include <vector>
+#include <cstddef>
 
 class QMenu;
 class QPlainTextEdit;
-class QTemporaryFile;
 class TForm2;
 
 namespace mitoka {
@@ -24,8 +22,8 @@ public:
     explicit ReportCommands(TForm2 &form);
     ~ReportCommands() override;
 
-    // 計算, then the sheet in a private temporary file opened by the
-    // desktop's browser; a message box when there is none.
+    // 計算, then the sheet in a private temporary file (sheet_files.h)
+    // opened by the desktop's browser; a message box when there is none.
     void printSheet();
     // 計算, then the envelope table on the clipboard as tab-separated text,
     // Unicode and code page 932.
@@ -41,8 +39,6 @@ private:
     void showMenu(QPlainTextEdit &memo, const QPoint &position);
 
     TForm2 &m_form;
-    // The sheets opened in this run, removed as the window goes.
-    std::vector<std::unique_ptr<QTemporaryFile>> m_sheets;
 };
 
 } // namespace mitoka

@@ -7,6 +7,7 @@
 
 #include <calculation.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -20,6 +21,12 @@ inline constexpr std::string_view Use2000NoteText = "2000円札を使う";
 inline constexpr std::string_view FacesInUseText = "使う金種";
 inline constexpr std::string_view NoBrowserText =
     "金種表をブラウザで開けませんでした。既定のブラウザを設定してから、もう一度お試しください。";
+
+// A sheet handed to the browser is kept at least this long: a browser may
+// take seconds to start and open it. A window that ends sooner leaves it in
+// the temporary folder, and the next start of either window deletes every
+// sheet that no running copy holds once it is this old.
+inline constexpr std::chrono::seconds SheetOpeningTime{10};
 
 // The envelope table of `rows` (read after the join pass) and `tally` as
 // tab-separated text with CR LF line breaks, in the rows' own code page 932

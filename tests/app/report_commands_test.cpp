@@ -4,6 +4,7 @@
 #include "window_fixture.h"
 
 #include "report_commands.h"
+#include "sheet_files.h"
 
 #include <tally_state.h>
 
@@ -93,9 +94,10 @@ private slots:
     {
         calculation::Faces = mitoka::DefaultFaces;
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        mitoka::sheets::removeOwn(std::chrono::seconds(0));
     }
     void copyEnvelopesPutsTheCsvRecordsAsTabSeparatedText();
-    void printOpensTheSheetOfMitokaCalcAndRemovesItAtTheEnd();
+    void printOpensTheSheetOfMitokaCalcAndRemovesItOnceOpened();
     void printWithoutBrowserSaysSo();
     void contextMenusOfferTheCommandsAfterTheirOwnItems();
     void facesInUseChangeTheNextCalculation();
@@ -117,7 +119,7 @@ void ReportCommandsTest::copyEnvelopesPutsTheCsvRecordsAsTabSeparatedText()
     QCOMPARE(w.resultRows().at(11), QStringLiteral("3300"));
 }
 
-void ReportCommandsTest::printOpensTheSheetOfMitokaCalcAndRemovesItAtTheEnd()
+void ReportCommandsTest::printOpensTheSheetOfMitokaCalcAndRemovesItOnceOpened()
 {
     Browser browser;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "open");
@@ -135,6 +137,10 @@ void ReportCommandsTest::printOpensTheSheetOfMitokaCalcAndRemovesItAtTheEnd()
         QVERIFY(QFile::exists(browser.path));
     }
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    // The sheet belongs to the run, not the window (sheet_files_test has
+    // when it goes).
+    QVERIFY(QFile::exists(browser.path));
+    mitoka::sheets::removeOwn(std::chrono::seconds(0));
     QVERIFY(!QFile::exists(browser.path));
 }
 
