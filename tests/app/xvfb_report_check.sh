@@ -3,8 +3,9 @@
 # puts each person's envelope on the clipboard, read back with xclip as
 # UTF-8 and as Shift-JIS; Ctrl+P hands the sheet to the desktop's browser
 # through xdg-open (here a script that keeps a copy of the page), and the
-# page is gone once 終了 ends the program; 「2000円札を使う」, chosen from the
-# entry memo's right-click menu with the keyboard, changes the next 計算.
+# page is kept for the browser when 終了 ends the program at once;
+# 「2000円札を使う」, chosen from the entry memo's right-click menu with the
+# keyboard, changes the next 計算.
 #
 # Usage: xvfb_report_check.sh path/to/mitoka path/to/mitoka-calc
 # Exits 77 (skipped) when a tool is missing.
@@ -42,6 +43,9 @@ MimeType=text/html;
 ENTRY
 printf '[Default Applications]\ntext/html=test-browser.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
 export BROWSER=$work/browser
+# The program's temporary folder is the test's own.
+export TMPDIR=$work/tmp
+mkdir -p "$TMPDIR"
 
 xvfb_window_start "$mitoka" openbox || fail "no window on Xvfb under openbox"
 
@@ -96,6 +100,8 @@ cmp -s <(column) <(printf '7000' | "$calc" --column --with-2000) || {
 }
 echo "ok: 「2000円札を使う」 from the menu, 計算 as mitoka-calc --with-2000"
 
+# 終了 within seconds of Ctrl+P leaves the sheet for a browser that may
+# still be opening it (xvfb_sheet_files_check.sh has when it goes).
 end_with_status_0 10
-[ ! -e "$sheet" ] || fail "the sheet stayed after the end: $sheet"
-echo "ok: the sheet is gone after 終了"
+[ -e "$sheet" ] || fail "the sheet was deleted while a browser may still be opening it: $sheet"
+echo "ok: the sheet is kept for the browser after 終了"
