@@ -4,6 +4,9 @@
 #include "code_page.h"
 #include "dpi.h"
 #include "extra_commands.h"
+#include "temp_files.h"
+
+#include <window_reports.h>
 
 #include <commctrl.h>
 #include <objbase.h>
@@ -13,6 +16,9 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
 {
     mitoka::windows::becomeDpiAware();
+    // The sheets that earlier runs left (killed, or ended while a browser
+    // was still opening one) go now; those of a copy that runs stay.
+    mitoka::windows::TemporaryFiles::deleteStale(L".html", mitoka::frontend::SheetOpeningTime);
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&controls);
     // The browser is found through the shell, whose extensions may use COM.

@@ -8,6 +8,7 @@
 #include "temp_files.h"
 
 #include <calculation.h>
+#include <window_reports.h>
 
 #include <windows.h>
 
@@ -77,8 +78,9 @@ private:
     void endSession() override;
 
     mitoka::windows::FormWindow m_window;
-    // The sheets handed to the browser, deleted when the window goes.
-    mitoka::windows::TemporaryFiles m_sheets;
+    // The sheets handed to the browser, deleted when the window goes (or at
+    // the next start, when a browser may still be opening them).
+    mitoka::windows::TemporaryFiles m_sheets{mitoka::frontend::SheetOpeningTime};
 };
 
 // The program's one main window.

@@ -9,12 +9,15 @@
 
 #include <windows.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <regex>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace {
 
@@ -106,6 +109,94 @@ TEST(TemporaryFiles, AFolderThatCannotBeWrittenGivesAnErrorAndLeavesNothing)
         EXPECT_STREQ(error.what(), "金種表を一時ファイルに書き込めませんでした。");
     }
     EXPECT_TRUE(files.paths().empty());
+}
+
+// A fresh temporary folder of the test's own, TMP pointing at it.
+std::wstring newFolder()
+{
+    const std::wstring folder = temporaryFolder() + L"mitoka-test-" +
+                                std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                std::to_wstring(GetTickCount64()) + L"\\";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    return folder;
+}
+
+class FreshTemporaryFolder {
+public:
+    FreshTemporaryFolder() : m_folder(newFolder()), m_override(m_folder.c_str()) {}
+    ~FreshTemporaryFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(std::filesystem::path(m_folder), ignored);
+    }
+    const std::wstring &path() const { return m_folder; }
+
+private:
+    std::wstring m_folder;
+    TemporaryFolderOverride m_override;
+};
+
+TEST(TemporaryFiles, AFileYoungerThanTheOwnerKeepsOutlivesItForTheNextStart)
+{
+    const FreshTemporaryFolder folder;
+    std::wstring path;
+    {
+        TemporaryFiles files(std::chrono::hours(1));
+        path = files.write("page", L".html");
+    }
+    EXPECT_TRUE(exists(path));
+    // Too young for a start that keeps the last hour's files; not for one
+    // that keeps none.
+    EXPECT_EQ(TemporaryFiles::deleteStale(L".html", std::chrono::hours(1)), 0);
+    EXPECT_TRUE(exists(path));
+    EXPECT_EQ(TemporaryFiles::deleteStale(L".html", std::chrono::seconds(0)), 1);
+    EXPECT_FALSE(exists(path));
+}
+
+TEST(TemporaryFiles, AStartLeavesTheFilesOfARunningOwnerWhichABrowserCanStillRead)
+{
+    const FreshTemporaryFolder folder;
+    TemporaryFiles owner;
+    const std::wstring path = owner.write("<p>page</p>", L".html");
+    EXPECT_EQ(TemporaryFiles::deleteStale(L".html", std::chrono::seconds(0)), 0);
+    EXPECT_TRUE(exists(path));
+    // A browser opens it as browsers do, and also with reading shared only.
+    for (const DWORD share :
+         {DWORD(FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE), DWORD(FILE_SHARE_READ)}) {
+        HANDLE reader =
+            CreateFileW(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(reader, INVALID_HANDLE_VALUE) << share;
+        char text[32] = {};
+        DWORD read = 0;
+        EXPECT_TRUE(ReadFile(reader, text, sizeof text, &read, nullptr));
+        EXPECT_EQ(std::string(text, read), "<p>page</p>");
+        CloseHandle(reader);
+    }
+    owner.deleteAll();
+    EXPECT_FALSE(exists(path));
+}
+
+TEST(TemporaryFiles, AStartDeletesOnlyFilesOfTheOwnersNamePattern)
+{
+    const FreshTemporaryFolder folder;
+    const std::wstring hex = L"0123456789abcdef0123456789abcdef";
+    const auto make = [&](const std::wstring &name) {
+        std::ofstream(std::filesystem::path(folder.path() + name)) << "x";
+    };
+    make(L"mitoka-" + hex + L".html");           // stale: deleted
+    make(L"mitoka-" + hex.substr(1) + L".html"); // 31 digits
+    make(L"mitoka-" + hex + L"0.html");          // 33 digits
+    make(L"mitoka-" + hex + L".txt");
+    make(L"notes.html");
+    const std::wstring folderName = L"mitoka-fedcba9876543210fedcba9876543210.html";
+    ASSERT_TRUE(CreateDirectoryW((folder.path() + folderName).c_str(), nullptr));
+
+    EXPECT_EQ(TemporaryFiles::deleteStale(L".html", std::chrono::seconds(0)), 1);
+    EXPECT_FALSE(exists(folder.path() + L"mitoka-" + hex + L".html"));
+    for (const std::wstring &kept :
+         {L"mitoka-" + hex.substr(1) + L".html", L"mitoka-" + hex + L"0.html",
+          L"mitoka-" + hex + L".txt", std::wstring(L"notes.html"), folderName})
+        EXPECT_TRUE(exists(folder.path() + kept)) << std::filesystem::path(kept).string();
 }
 
 } // namespace

@@ -6,7 +6,8 @@
 # the sheet's page to the browser through Wine's browser hand-off (here a
 # script that keeps a copy), the page of `mitoka-calc --sheet`, from a
 # private temporary file that is gone once the program ends, by 「終了」 or
-# with the session; the options of the system menu, reached with Alt+Space
+# with the session, or at the next start after a kill, but that a browser
+# which starts slowly still gets; the options of the system menu, reached with Alt+Space
 # and the arrow keys, make 「計算」 pay as `mitoka-calc --with-2000` and
 # `--without=...` do; and a list too long for the sheet, or no program for
 # web pages, gets a message box.
@@ -221,23 +222,86 @@ click "${B_B_Cls[@]}"
 xdotool key ctrl+p
 expect_box no-browser '金種表をブラウザで開けませんでした。既定のブラウザを設定してから、もう一度お試しください。'
 
-# 「終了」: every page's file is gone with the program.
+# 「終了」: every page's file is gone with the program, but for one handed
+# over in the last seconds (frontend::SheetOpeningTime, 10 s), which a
+# browser may still be opening: the next start deletes that one.
+opening_time=10
 end_with_status_0 20
-left=$(find "$temp_folder" -name 'mitoka-*' | head -n1)
-[ -z "$left" ] || fail "a page's file is left behind: $left"
-echo "ok: no page's file is left after End"
+for page in "$first_page" "$second_page"; do
+    [ ! -e "$page" ] || fail "a page's file is left behind: $page"
+done
+echo "ok: the pages' files are gone after End"
+"$wine" reg add 'HKCR\.html' /ve /t REG_SZ /d htmlfile /f >/dev/null 2>&1 ||
+    fail "could not associate .html with Wine's browser hand-off"
+page_now() {
+    local page
+    page=$(tail -n1 "$wine_work/addresses")
+    echo "${page#file://}"
+}
+
+# 「終了」 half a second after Ctrl+P, the browser taking 2 s to start: it
+# still gets the page.
+cat >"$wine_work/slow-browser" <<EOF
+#!/bin/sh
+sleep 2
+exec "$wine_work/browser" "\$@"
+EOF
+chmod +x "$wine_work/slow-browser"
+"$wine" reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$wine_work/slow-browser" /f \
+    >/dev/null 2>&1 || fail "could not set the slow browser"
+start_mitoka
+enter_memo
+rm -f "$wine_work/page.html"
+lines=$(wc -l <"$wine_work/addresses")
+xdotool key ctrl+p
+sleep 0.5
+end_with_status_0 20
+wait_for 30 test -f "$wine_work/page.html" || fail "a browser that starts in 2 s got no page after End"
+"$calc" --sheet "$wine_work/memo" | cmp -s "$wine_work/page.html" - || fail "the slow browser got another page"
+[ "$(wc -l <"$wine_work/addresses")" -gt "$lines" ] || fail "no address reached the slow browser"
+slow_page=$(page_now)
+[ -e "$slow_page" ] || fail "the page's file went before the browser could open it"
+echo "ok: End 0.5 s after Ctrl+P, a browser that starts in 2 s gets the page"
+"$wine" reg add 'HKCU\Software\Wine\WineBrowser' /v Browsers /t REG_SZ /d "$wine_work/browser" /f \
+    >/dev/null 2>&1 || fail "could not set Wine's browser"
+
+# A killed program (TerminateProcess, as the task manager ends it) leaves
+# its page; the next start deletes it, and the one left after End, but not
+# the page of a copy that still runs.
+start_mitoka
+enter_memo
+expect_page sheet-before-the-kill
+killed_page=$(page_now)
+"$wine" taskkill /f /im mitoka.exe >"$wine_work/taskkill.log" 2>&1
+wait_for 20 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "taskkill did not end the program"
+app_pid=
+[ -e "$killed_page" ] || fail "no page's file left after the kill, so the check would prove nothing"
+start_mitoka
+enter_memo
+expect_page sheet-of-a-running-copy
+held_page=$(page_now)
+held_pid=$app_pid
+sleep "$opening_time"
+start_mitoka
+wait_for 10 sh -c "[ ! -e '$killed_page' ] && [ ! -e '$slow_page' ]" ||
+    fail "the next start left the page of a killed or ended run"
+[ -e "$held_page" ] || fail "a new start deleted the page of a running copy"
+echo "ok: a start deletes the pages left by a killed or ended run, not a running copy's"
+"$wine" taskkill /f /im mitoka.exe >>"$wine_work/taskkill.log" 2>&1
+for pid in "$held_pid" "$app_pid"; do
+    wait_for 20 sh -c "! kill -0 $pid 2>/dev/null" || fail "taskkill did not end the copies"
+done
+app_pid=
 
 # The session ends (log off, shut down): Windows ends the program without
 # unwinding once its window has seen the end, and the page's file is gone
-# all the same.
-"$wine" reg add 'HKCR\.html' /ve /t REG_SZ /d htmlfile /f >/dev/null 2>&1 ||
-    fail "could not associate .html with Wine's browser hand-off"
+# all the same, once a browser has had time to open it.
 start_mitoka
 enter_memo
 expect_page sheet-before-the-session-ends
-page=$(tail -n1 "$wine_work/addresses")
-page=${page#file://}
+page=$(page_now)
 [ -e "$page" ] || fail "the page's file is gone before the session ends"
+sleep "$opening_time"
 "$wine" wineboot --end-session >"$wine_work/end-session.log" 2>&1
 wait_for 20 sh -c "! kill -0 $app_pid 2>/dev/null" || fail "the program outlived the session"
 app_pid=
