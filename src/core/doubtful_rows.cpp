@@ -213,14 +213,17 @@ Doubt doubtOf(std::string_view row)
     return doubtOf(row.substr(0, JoinTextCapacity), tail);
 }
 
-std::vector<DoubtfulRow> findDoubtfulRows(const RowList &rows, std::size_t limit)
+DoubtfulRows findDoubtfulRows(const RowList &rows, std::size_t limit)
 {
-    std::vector<DoubtfulRow> found;
+    DoubtfulRows found;
     const std::size_t count = rows.count();
-    for (std::size_t i = 0; i < count && found.size() < limit; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         std::string row = rows.row(i, SIZE_MAX);
-        if (const Doubt doubt = doubtOf(row); doubt != Doubt::None)
-            found.push_back({i, std::move(row), doubt});
+        const Doubt doubt = doubtOf(row);
+        if (doubt == Doubt::None)
+            continue;
+        if (++found.count <= limit)
+            found.first.push_back({i, std::move(row), doubt});
     }
     return found;
 }

@@ -71,8 +71,14 @@ struct DoubtfulRow {
     friend bool operator==(const DoubtfulRow &, const DoubtfulRow &) = default;
 };
 
+// The doubtful rows of a memo: the first of them, and how many in all.
+struct DoubtfulRows {
+    std::vector<DoubtfulRow> first;
+    std::size_t count = 0;
+};
+
 // The doubtful rows of `rows`, read as they are now (before the join pass),
-// the first `limit` of them.
-std::vector<DoubtfulRow> findDoubtfulRows(const RowList &rows, std::size_t limit = SIZE_MAX);
+// the first `limit` of them kept.
+DoubtfulRows findDoubtfulRows(const RowList &rows, std::size_t limit = SIZE_MAX);
 
 } // namespace mitoka

@@ -1,5 +1,7 @@
 #include "tally_state.h"
 
+#include "doubtful_list.h"
+
 #include <byte_text.h>
 
 #include <array>
@@ -9,6 +11,7 @@ namespace calculation {
 mitoka::Tally Tally;
 mitoka::Count GrandTotal = 0;
 mitoka::FaceSet Faces = mitoka::DefaultFaces;
+mitoka::DoubtfulRows Doubtful;
 
 namespace {
 
@@ -50,6 +53,7 @@ void ResetTally()
 
 void CalculateRows(mitoka::RowList &rows)
 {
+    Doubtful = mitoka::findDoubtfulRows(rows, mitoka::frontend::ListedDoubtfulRows);
     Tally = mitoka::calculate(rows, Faces);
 }
 

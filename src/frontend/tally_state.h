@@ -4,6 +4,7 @@
 #pragma once
 
 #include <calculation.h>
+#include <doubtful_rows.h>
 
 #include <optional>
 #include <span>
@@ -33,9 +34,15 @@ std::span<const mitoka::ResultRowRule> ShownRows();
 // stops paying, since ShowTally then no longer writes it.
 std::optional<std::size_t> UseFaces(mitoka::FaceSet faces);
 
-// The passes of the Calculate command over the entry memo's rows: the join
-// pass, a reset, then the amount pass into the tally, paying with Faces. The
-// window then writes the result column from the tally.
+// The rows of the last Calculate that look like money but were not counted
+// as written, as they were before its join pass (at most
+// frontend::ListedDoubtfulRows of them), and how many there were in all.
+extern mitoka::DoubtfulRows Doubtful;
+
+// The passes of the Calculate command over the entry memo's rows: the
+// doubtful rows found, the join pass, a reset, then the amount pass into
+// the tally, paying with Faces. The window then writes the result column
+// from the tally.
 void CalculateRows(mitoka::RowList &rows);
 
 // Sets GrandTotal from the tally; returns the text of the total row.

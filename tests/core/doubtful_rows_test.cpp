@@ -134,7 +134,7 @@ TEST(DoubtfulParts, RowsThatCountNothingAreTheOnesSaidTo)
 TEST(DoubtfulRows, AreFoundInTheMemoBeforeTheJoin)
 {
     mitoka::test::VectorRows sample(mitoka::test::SampleMemoRows);
-    const auto found = mitoka::findDoubtfulRows(sample);
+    const auto found = mitoka::findDoubtfulRows(sample).first;
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].index, 8u);
     EXPECT_EQ(found[0].text, mitoka::test::SampleMemoRows[8]);
@@ -144,9 +144,12 @@ TEST(DoubtfulRows, AreFoundInTheMemoBeforeTheJoin)
     const std::vector<mitoka::DoubtfulRow> expected = {{0, "1000+2000+3000", Doubt::DroppedTerm},
                                                        {2, "1,200", Doubt::NotAnAmount},
                                                        {4, "12345678901", Doubt::CutAfter10Bytes}};
-    EXPECT_EQ(mitoka::findDoubtfulRows(rows), expected);
-    EXPECT_EQ(mitoka::findDoubtfulRows(rows, 2),
+    EXPECT_EQ(mitoka::findDoubtfulRows(rows).first, expected);
+    EXPECT_EQ(mitoka::findDoubtfulRows(rows).count, 3u);
+    const mitoka::DoubtfulRows firstTwo = mitoka::findDoubtfulRows(rows, 2);
+    EXPECT_EQ(firstTwo.first,
               std::vector<mitoka::DoubtfulRow>(expected.begin(), expected.begin() + 2));
+    EXPECT_EQ(firstTwo.count, 3u);
     // The join pass then rewrites the first row; the verdict was taken
     // before, on the row as the clerk wrote it.
     mitoka::calculate(rows);

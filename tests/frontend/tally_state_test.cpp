@@ -1,3 +1,4 @@
+#include "doubtful_list.h"
 #include "tally_state.h"
 #include "vector_rows.h"
 
@@ -25,6 +26,35 @@ TEST_F(TallyState, CalculateJoinsTheSumsThenCountsEveryRowAfresh)
     EXPECT_EQ(calculation::UpdateGrandTotal(), "3800");
     EXPECT_EQ(calculation::GrandTotal, 3800);
     EXPECT_EQ(calculation::Tally.counters[0], 0); // no 10000 note
+}
+
+// The doubtful rows are those of the memo as the clerk wrote it, before the
+// join rewrote "1000+2000+3000"; the next calculation finds them afresh.
+TEST_F(TallyState, CalculateKeepsTheDoubtfulRowsAsTheyWereBeforeTheJoin)
+{
+    mitoka::test::VectorRows rows({"1000+2000+3000", "1200", "1,200"});
+    calculation::CalculateRows(rows);
+    EXPECT_EQ(rows.rows()[0], "3000");
+    const std::vector<mitoka::DoubtfulRow> expected = {
+        {0, "1000+2000+3000", mitoka::Doubt::DroppedTerm},
+        {2, "1,200", mitoka::Doubt::NotAnAmount}};
+    EXPECT_EQ(calculation::Doubtful.first, expected);
+    EXPECT_EQ(calculation::Doubtful.count, 2u);
+
+    mitoka::test::VectorRows counted({"1200"});
+    calculation::CalculateRows(counted);
+    EXPECT_TRUE(calculation::Doubtful.first.empty());
+    EXPECT_EQ(calculation::Doubtful.count, 0u);
+}
+
+// A long list keeps only the first rows it lists, and counts them all.
+TEST_F(TallyState, CalculateListsAtMostTheRowsAWindowShows)
+{
+    std::vector<std::string> notes(mitoka::frontend::ListedDoubtfulRows + 5, "1,200");
+    mitoka::test::VectorRows rows(notes);
+    calculation::CalculateRows(rows);
+    EXPECT_EQ(calculation::Doubtful.first.size(), mitoka::frontend::ListedDoubtfulRows);
+    EXPECT_EQ(calculation::Doubtful.count, notes.size());
 }
 
 TEST_F(TallyState, ResetKeepsTheLastGrandTotal)

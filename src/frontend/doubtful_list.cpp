@@ -1,0 +1,45 @@
+#include "doubtful_list.h"
+
+#include <code_page_932.h>
+
+namespace mitoka::frontend {
+namespace {
+
+constexpr std::size_t ShownCharacters = 40;
+
+// The first `count` characters of UTF-8 text, "…" after it when it goes on.
+std::string firstCharacters(const std::string &utf8, std::size_t count)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
+        if (!continuation && characters++ == count)
+            return utf8.substr(0, i) + "…";
+    }
+    return utf8;
+}
+
+} // namespace
+
+std::string doubtfulRowLine(const DoubtfulRow &row)
+{
+    // A tab would stand out as a gap in a list: it is shown as a space.
+    std::string text = cp932::decodeToUtf8(row.text);
+    for (char &c : text)
+        if (c == '\t')
+            c = ' ';
+    return std::to_string(row.index + 1) + "行目: " + firstCharacters(text, ShownCharacters) +
+           " — " + std::string(doubtText(row.doubt));
+}
+
+std::string doubtfulRowsHeading(std::size_t count)
+{
+    return "数えていない行が " + std::to_string(count) + " 行あります。";
+}
+
+std::string moreDoubtfulRowsText(std::size_t more)
+{
+    return "ほかに " + std::to_string(more) + " 行あります。";
+}
+
+} // namespace mitoka::frontend
