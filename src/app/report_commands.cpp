@@ -125,7 +125,7 @@ void ReportCommands::printSheet()
     m_form.B_B_calcClick(nullptr);
     std::string page;
     try {
-        page = frontend::sheetPage(MemoRows(*m_form.memo_b), calculation::Tally);
+        page = frontend::sheetPage(MemoRows(*m_form.memo_b), calculation::Tally, calculation::Doubtful);
     } catch (const frontend::SheetTooLong &tooLong) {
         showMessage(m_form, QString::fromUtf8(tooLong.what()));
         return;

@@ -57,8 +57,10 @@ struct PlusOrHighByte {
 // the row on to the output mode.
 class RowCalculator final : public RowHandler {
 public:
-    RowCalculator(Encoding encoding, OutputMode &mode, const OutputStream &out, FaceSet faces)
-        : encoding_(encoding), mode_(mode), out_(out), wantsRows_(mode.wantsRows()), tally_(faces)
+    RowCalculator(Encoding encoding, OutputMode &mode, const OutputStream &out, FaceSet faces,
+                  const DoubtfulRowSink &each)
+        : encoding_(encoding), mode_(mode), out_(out), wantsRows_(mode.wantsRows()), tally_(faces),
+          doubts_(encoding, each)
     {
     }
 
@@ -68,6 +70,7 @@ public:
     {
         const RowOutcome outcome =
             bytes.size() <= words::PaddedTextBytes ? decideShort(bytes) : decide(bytes);
+        doubts_.row(bytes, outcome);
         if (wantsRows_)
             mode_.wholeRow(outcome, bytes, lineBreak);
     }
@@ -75,6 +78,7 @@ public:
     void rowHead(std::string_view bytes) override
     {
         outcome_ = decide(bytes);
+        doubts_.rowHead(bytes, outcome_);
         if (!wantsRows_)
             return;
         mode_.beginRow(outcome_);
@@ -84,12 +88,14 @@ public:
 
     void rowMore(std::string_view bytes) override
     {
+        doubts_.rowMore(bytes);
         if (wantsRows_ && !outcome_.joined)
             mode_.rowBytes(bytes);
     }
 
     void rowEnd(std::string_view lineBreak) override
     {
+        doubts_.rowEnd();
         if (wantsRows_)
             mode_.endRow(lineBreak);
     }
@@ -100,6 +106,7 @@ public:
     }
 
     const Tally &tally() const { return tally_.tally(); }
+    const DoubtfulList &doubtful() const { return doubts_.list(); }
     // The row at which the tally could take no more, if it came.
     std::optional<std::size_t> fullAtRow() const { return fullAtRow_; }
 
@@ -227,14 +234,15 @@ private:
     RowOutcome outcome_; // the long row being read
     std::string converted_;
     std::string joined_;
+    RowDoubts doubts_;
 };
 
 } // namespace
 
 Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
-                      const OutputStream &out, FaceSet faces)
+                      const OutputStream &out, FaceSet faces, const DoubtfulRowSink &each)
 {
-    RowCalculator calculator(encoding, mode, out, faces);
+    RowCalculator calculator(encoding, mode, out, faces, each);
     if (const auto error = streamRows(source, encoding, calculator))
         return {ExitFailure, *error};
     if (out.error())
@@ -246,11 +254,14 @@ Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
                                  " yen, beyond what can be counted exactly. Split the input."};
     if (const auto error = mode.error())
         return {ExitFailure, source.displayName() + ": " + *error};
+    mode.doubtfulRows(calculator.doubtful());
     mode.finish(calculator.tally());
+    if (each && calculator.doubtful().count > 0)
+        return {ExitDoubtful, {}};
     return {ExitSuccess, {}};
 }
 
-Outcome runCalculator(const Options &options, OutputStream &out)
+Outcome runCalculator(const Options &options, OutputStream &out, const DoubtfulRowSink &each)
 {
     InputSource source(options);
     if (source.error())
@@ -259,8 +270,9 @@ Outcome runCalculator(const Options &options, OutputStream &out)
         return {ExitFailure, source.displayName() + ": input file is output file"};
 
     const std::unique_ptr<OutputMode> mode = options.makeOutputMode(out, options);
-    const Outcome outcome = calculateRows(source, options.encoding, *mode, out, options.faces);
-    if (outcome.exitCode != ExitSuccess) {
+    const Outcome outcome = calculateRows(source, options.encoding, *mode, out, options.faces,
+                                          options.strict ? each : DoubtfulRowSink{});
+    if (outcome.exitCode == ExitFailure) {
         // Nothing after the fault reaches the output.
         out.discard();
         return outcome;

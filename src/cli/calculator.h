@@ -6,6 +6,9 @@
 #include "options.h"
 #include "output_mode.h"
 #include "output_stream.h"
+#include "row_doubts.h"
+
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -13,6 +16,8 @@
 namespace mitoka::cli {
 
 inline constexpr int ExitSuccess = 0;
+// --strict, and rows that look like money but are not counted as written.
+inline constexpr int ExitDoubtful = 1;
 inline constexpr int ExitFailure = 2;
 
 struct Outcome {
@@ -22,13 +27,19 @@ struct Outcome {
     std::string error;
 };
 
-// Both passes over the rows of `source`, handed to `mode` as they come,
-// paying with `faces`. Stops early once `out`, where the mode writes, has
-// failed.
-Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
-                      const OutputStream &out, FaceSet faces = DefaultFaces);
+// Sees each doubtful row as it is found (--strict).
+using DoubtfulRowSink = std::function<void(const DoubtfulEntry &)>;
 
-// The whole run the options ask for, written to `out`.
-Outcome runCalculator(const Options &options, OutputStream &out);
+// Both passes over the rows of `source`, handed to `mode` as they come,
+// paying with `faces`; the doubtful rows go to `mode` before its finish,
+// and each to `each` as it is found. Stops early once `out`, where the mode
+// writes, has failed.
+Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
+                      const OutputStream &out, FaceSet faces = DefaultFaces,
+                      const DoubtfulRowSink &each = {});
+
+// The whole run the options ask for, written to `out`; with --strict, each
+// doubtful row also goes to `each` (main writes it on standard error).
+Outcome runCalculator(const Options &options, OutputStream &out, const DoubtfulRowSink &each = {});
 
 } // namespace mitoka::cli

@@ -138,6 +138,19 @@ void SheetOutput::endRow(std::string_view)
     counted_.reset();
 }
 
+void SheetOutput::doubtfulRows(const DoubtfulList &rows)
+{
+    for (std::size_t i = 0; i < std::min(rows.first.size(), reports::SheetDoubtfulRows); ++i) {
+        const DoubtfulEntry &entry = rows.first[i];
+        std::string text =
+            encoding_ == Encoding::Utf8 ? entry.text : cp932::decodeToUtf8(entry.text);
+        if (entry.cut)
+            text += "…";
+        sheet_.addDoubtfulRow(entry.row, text, doubtText(entry.doubt));
+    }
+    sheet_.setDoubtfulCount(rows.count);
+}
+
 void SheetOutput::finish(const Tally &tally)
 {
     sheet_.write(tally, charsetName(out_.encoding()),

@@ -4,6 +4,7 @@
 
 #include "output_mode.h"
 #include "output_stream.h"
+#include "row_doubts.h"
 #include "sheet_writer.h"
 #include "text_encoding.h"
 
@@ -50,6 +51,7 @@ public:
     void beginRow(const RowOutcome &row) override;
     void rowBytes(std::string_view piece) override;
     void endRow(std::string_view lineBreak) override;
+    void doubtfulRows(const DoubtfulList &rows) override;
     void finish(const Tally &tally) override;
     std::optional<std::string> error() const override { return error_; }
 

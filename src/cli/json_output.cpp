@@ -2,6 +2,8 @@
 
 #include "json_writer.h"
 
+#include <code_page_932.h>
+
 namespace mitoka::cli {
 namespace {
 
@@ -99,6 +101,40 @@ void JsonOutput::wholeRow(const RowOutcome &row, std::string_view bytes, std::st
     }
 }
 
+void JsonOutput::appendDoubtful(std::string &out) const
+{
+    out += ",\"doubtful\":[";
+    const std::size_t count = doubtful_ ? doubtful_->count : 0;
+    if (doubtful_) {
+        bool first = true;
+        for (const DoubtfulEntry &entry : doubtful_->first) {
+            out += first ? "{\"row\":" : ",{\"row\":";
+            first = false;
+            json::appendInteger(out, static_cast<std::int64_t>(entry.row));
+            out += ",\"text\":\"";
+            const std::string_view reason = doubtText(entry.doubt);
+            if (encoding_ == Encoding::Utf8) {
+                json::appendEscaped(out, entry.text);
+                if (entry.cut)
+                    out += "…";
+                out += "\",\"reason\":\"";
+                json::appendEscaped(out, reason);
+            } else {
+                json::appendEscapedCp932(out, entry.text);
+                if (entry.cut)
+                    out += "\\u2026";
+                out += "\",\"reason\":\"";
+                std::string reasonCp932;
+                cp932::encodeUtf8Prefix(reason, reason.size(), reasonCp932);
+                json::appendEscapedCp932(out, reasonCp932);
+            }
+            out += "\"}";
+        }
+    }
+    out += "],\"doubtful_count\":";
+    json::appendInteger(out, static_cast<std::int64_t>(count));
+}
+
 void JsonOutput::finish(const Tally &tally)
 {
     std::string out = "],";
@@ -107,6 +143,7 @@ void JsonOutput::finish(const Tally &tally)
     appendColumn(out, tally);
     out += ",\"total\":";
     json::appendInteger(out, grandTotal(tally));
+    appendDoubtful(out);
     out += "}\n";
     out_.append(out);
 }

@@ -3,17 +3,21 @@
 
 #include "output_mode.h"
 #include "output_stream.h"
+#include "row_doubts.h"
 #include "text_encoding.h"
 
 #include <string>
 
 namespace mitoka::cli {
 
-// {"rows":[...],"faces":[...],"counts":[...],"column":[...],"total":n} and
-// a line feed: the rows after the join pass, the faces that pay from 10000
-// down to 1 and the count of pieces of each,
-// the result column's twelve rows and the grand total, numbers as exact
-// integers. From UTF-8 input the rows keep their characters as they are;
+// {"rows":[...],"faces":[...],"counts":[...],"column":[...],"total":n,
+// "doubtful":[{"row":n,"text":"...","reason":"..."},...],"doubtful_count":n}
+// and a line feed: the rows after the join pass, the faces that pay from
+// 10000 down to 1 and the count of pieces of each, the result column's
+// twelve rows, the grand total, and the rows that look like money but are
+// not counted as written (the first 1000, each row from 1 with its text as
+// written, "…" after a text cut at 512 bytes, and the reason), numbers as
+// exact integers. From UTF-8 input the rows keep their characters as they are;
 // from CP932 input every non-ASCII character is a \u escape, which leaves
 // plain ASCII: the same bytes in both encodings, and JSON any reader takes.
 class JsonOutput final : public OutputMode {
@@ -26,9 +30,12 @@ public:
     void endRow(std::string_view lineBreak) override;
     void wholeRow(const RowOutcome &row, std::string_view bytes,
                   std::string_view lineBreak) override;
+    void doubtfulRows(const DoubtfulList &rows) override { doubtful_ = &rows; }
     void finish(const Tally &tally) override;
 
 private:
+    void appendDoubtful(std::string &out) const;
+
     // A row's bytes escaped as a JSON string needs (every non-ASCII
     // character as a \u escape from CP932 input).
     void appendEscaped(std::string_view piece);
@@ -36,6 +43,7 @@ private:
     OutputStream &out_;
     Encoding encoding_;
     std::string escaped_; // a row's escaped text, when it needs escapes
+    const DoubtfulList *doubtful_ = nullptr;
 };
 
 } // namespace mitoka::cli

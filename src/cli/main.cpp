@@ -3,6 +3,9 @@
 #include "message_text.h"
 #include "options.h"
 #include "output_stream.h"
+#include "row_doubts.h"
+
+#include <code_page_932.h>
 
 #include <cstdio>
 #include <string>
@@ -31,6 +34,23 @@ int printText(const std::string &text)
     return ExitSuccess;
 }
 
+// --strict: one line per doubtful row, as it is found, its text in UTF-8
+// (on Windows in code page 932, as the console shows text).
+void printDoubtfulRow(const DoubtfulEntry &entry, Encoding encoding)
+{
+    std::string line = "row " + std::to_string(entry.row) + ": \"";
+    line += encoding == Encoding::Cp932 ? mitoka::cp932::decodeToUtf8(entry.text) : entry.text;
+    line += entry.cut ? "…\": " : "\": ";
+    line += mitoka::doubtText(entry.doubt);
+    line = escapedControls(line);
+#ifdef _WIN32
+    std::string shown;
+    mitoka::cp932::encodeUtf8Prefix(line, line.size(), shown);
+    line = std::move(shown);
+#endif
+    std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -50,8 +70,12 @@ int main(int argc, char *argv[])
     }
 
     OutputStream out(stdout, commandLine.options.encoding);
-    const Outcome outcome = runCalculator(commandLine.options, out);
-    if (outcome.exitCode != ExitSuccess)
+    const Encoding encoding = commandLine.options.encoding;
+    const Outcome outcome =
+        runCalculator(commandLine.options, out, [encoding](const DoubtfulEntry &entry) {
+            printDoubtfulRow(entry, encoding);
+        });
+    if (outcome.exitCode == ExitFailure)
         printError(outcome.error);
     return outcome.exitCode;
 }

@@ -28,7 +28,7 @@ std::unique_ptr<OutputMode> makeMode(OutputStream &out, const Options &options)
 }
 
 // What an option does.
-enum class Effect { Help, Version, Encoding, With2000, Without, Mode };
+enum class Effect { Help, Version, Encoding, With2000, Without, Strict, Mode };
 
 // One option: how it is written, what --help says of it (one paragraph,
 // wrapped when printed; "{faces}" stands for the faces --without takes) and
@@ -44,7 +44,7 @@ struct OptionRow {
 };
 
 // In the order of --help. Of the output modes at most one may be given.
-constexpr std::array<OptionRow, 11> OptionTable = {{
+constexpr std::array<OptionRow, 12> OptionTable = {{
     {"-h", "--help", "", "Displays help on commandline options.", Effect::Help},
     {"", "--help-all", "", "", Effect::Help}, // as Qt's parser spells it; not listed
     {"-v", "--version", "", "Displays version information.", Effect::Version},
@@ -55,7 +55,13 @@ constexpr std::array<OptionRow, 11> OptionTable = {{
      "Do not pay with these faces, comma-separated: any of {faces}. Each amount takes the "
      "fewest pieces of the faces in use.",
      Effect::Without},
-    {"", "--json", "", "Print one JSON object: rows, faces, counts, column and total.",
+    {"", "--strict", "",
+     "Write every row that looks like money but is not counted as written to standard error, "
+     "as 'row N: \"text\": reason', and exit with status 1 when there is one.",
+     Effect::Strict},
+    {"", "--json", "",
+     "Print one JSON object: rows, faces, counts, column, total, and the rows that look like "
+     "money but are not counted as written (doubtful, the first 1000, and doubtful_count).",
      Effect::Mode, makeMode<JsonOutput, &Options::encoding>},
     {"", "--column", "",
      "Print the result column as its Copy button gives it, rows joined by CR LF.", Effect::Mode,
@@ -201,7 +207,7 @@ std::string helpText()
 
 std::unique_ptr<OutputMode> makeTableOutput(OutputStream &out, const Options &options)
 {
-    return makeMode<TableOutput>(out, options);
+    return makeMode<TableOutput, &Options::encoding>(out, options);
 }
 
 CommandLine parseCommandLine(const std::vector<std::string> &arguments)
@@ -247,6 +253,9 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
             break;
         case Effect::With2000:
             with2000 = true;
+            break;
+        case Effect::Strict:
+            options.strict = true;
             break;
         case Effect::Without: {
             std::string message;

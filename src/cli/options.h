@@ -27,6 +27,9 @@ struct Options {
     // The faces that pay: --with-2000 adds the 2000 note, --without leaves
     // faces out.
     FaceSet faces = DefaultFaces;
+    // --strict: every doubtful row on standard error, and exit status 1
+    // when there is one.
+    bool strict = false;
     // The input file; standard input when absent or "-".
     bool readsStandardInput = true;
     std::string inputPath;

@@ -12,6 +12,8 @@
 
 namespace mitoka::cli {
 
+struct DoubtfulList;
+
 // What the passes made of one row.
 struct RowOutcome {
     std::size_t index = 0; // 0 for the first row
@@ -48,6 +50,10 @@ public:
             rowBytes(bytes);
         endRow(lineBreak);
     }
+
+    // After the last row, before finish: the rows that look like money but
+    // are not counted as written (row_doubts.h).
+    virtual void doubtfulRows(const DoubtfulList &rows) { static_cast<void>(rows); }
 
     // After the last row: the tally of all rows.
     virtual void finish(const Tally &tally) = 0;

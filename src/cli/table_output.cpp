@@ -2,6 +2,8 @@
 
 #include "byte_text.h"
 
+#include <code_page_932.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -52,6 +54,42 @@ std::vector<TableLine> tableLines(const Tally &tally)
     return lines;
 }
 
+// The rows named on the last line, and the characters shown of each.
+constexpr std::size_t NamedRows = 3;
+constexpr std::size_t ShownCharacters = 20;
+
+std::string firstCharacters(const std::string &utf8, std::size_t count)
+{
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const bool continuation = (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
+        if (!continuation && characters++ == count)
+            return utf8.substr(0, i) + "…";
+    }
+    return utf8;
+}
+
+// "数えていない行が 6 行あります: 3行目「700円が3人」金額として読めません、…"
+std::string doubtfulLine(const DoubtfulList &rows, Encoding encoding)
+{
+    std::string line = "数えていない行が " + std::to_string(rows.count) + " 行あります: ";
+    for (std::size_t i = 0; i < std::min(NamedRows, rows.first.size()); ++i) {
+        const DoubtfulEntry &entry = rows.first[i];
+        std::string text =
+            encoding == Encoding::Cp932 ? cp932::decodeToUtf8(entry.text) : entry.text;
+        for (char &c : text)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                c = ' '; // a tab or a control would break the line
+        if (i > 0)
+            line += "、";
+        line += std::to_string(entry.row) + "行目「" + firstCharacters(text, ShownCharacters) +
+                "」" + std::string(doubtText(entry.doubt));
+    }
+    if (rows.count > NamedRows)
+        line += "、ほか " + std::to_string(rows.count - NamedRows) + " 行";
+    return line + '\n';
+}
+
 } // namespace
 
 void TableOutput::finish(const Tally &tally)
@@ -68,6 +106,8 @@ void TableOutput::finish(const Tally &tally)
         text += alignRight(line.label, labelWidth) + "  " + alignRight(line.pieces, piecesWidth) +
                 "  " + alignRight(line.yen, yenWidth) + '\n';
     }
+    if (doubtful_ && doubtful_->count > 0)
+        text += doubtfulLine(*doubtful_, encoding_);
     out_.appendText(text);
 }
 

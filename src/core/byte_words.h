@@ -92,6 +92,23 @@ struct HighByte {
 #endif
 };
 
+// The ASCII digits 0 to 9.
+struct DecimalDigit {
+    static bool byte(unsigned char c) { return c >= '0' && c <= '9'; }
+    static std::uint64_t word(std::uint64_t w)
+    {
+        return bytesBelow(w, '9' + 1) & ~bytesBelow(w, '0');
+    }
+#ifdef MITOKA_HAS_SSE2
+    static __m128i vector(__m128i v)
+    {
+        // Bytes from 80 up compare as negative: below '0'.
+        return _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('0' - 1)),
+                             _mm_cmplt_epi8(v, _mm_set1_epi8('9' + 1)));
+    }
+#endif
+};
+
 inline std::uint64_t load(const char *bytes)
 {
     std::uint64_t word;

@@ -35,6 +35,8 @@ enum class Doubt : std::uint8_t {
     // A multiplier of 0 or below: the amount is counted no times ("700*0").
     NoTimes,
 };
+// How many kinds there are, None included: Doubt(0) to Doubt(DoubtKinds - 1).
+inline constexpr std::size_t DoubtKinds = static_cast<std::size_t>(Doubt::NoTimes) + 1;
 
 // The reason shown beside a doubtful row, in Japanese, UTF-8; empty for
 // Doubt::None.

@@ -5,6 +5,7 @@
 #include <envelope_records.h>
 #include <sheet_writer.h>
 
+#include <algorithm>
 #include <string>
 
 namespace mitoka::frontend {
@@ -25,9 +26,14 @@ SheetTooLong::SheetTooLong()
 {
 }
 
-std::string sheetPage(const RowList &rows, const Tally &tally)
+std::string sheetPage(const RowList &rows, const Tally &tally, const DoubtfulRows &doubtful)
 {
     reports::SheetWriter sheet;
+    for (std::size_t i = 0; i < std::min(doubtful.first.size(), reports::SheetDoubtfulRows); ++i) {
+        const DoubtfulRow &row = doubtful.first[i];
+        sheet.addDoubtfulRow(row.index + 1, cp932::decodeToUtf8(row.text), doubtText(row.doubt));
+    }
+    sheet.setDoubtfulCount(doubtful.count);
     for (const reports::EnvelopeRecord &record : reports::envelopeRecords(rows)) {
         if (sheet.rowCount() == reports::SheetRowLimit)
             throw SheetTooLong();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <calculation.h>
+#include <doubtful_rows.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -39,8 +40,10 @@ public:
     SheetTooLong();
 };
 
-// The sheet's page for `rows` and `tally`, UTF-8 HTML; throws SheetTooLong
-// for a list of more counted rows than the sheet holds.
-std::string sheetPage(const RowList &rows, const Tally &tally);
+// The sheet's page for `rows` and `tally`, with the rows that looked like
+// money but were not counted as written (`doubtful`, as 計算 found them),
+// UTF-8 HTML; throws SheetTooLong for a list of more counted rows than the
+// sheet holds.
+std::string sheetPage(const RowList &rows, const Tally &tally, const DoubtfulRows &doubtful);
 
 } // namespace mitoka::frontend

@@ -35,6 +35,9 @@ tr.total td, tr.total th { border-top: 0.6mm double #000; font-weight: bold; }
 .note { font-size: 9pt; }
 .check { margin-top: 4mm; font-weight: bold; }
 .mismatch { color: #c00; }
+.doubtful { width: 100%; font-size: 9pt; border: 0.6mm solid #000; }
+.doubtful col.row { width: 6%; }
+.doubtful col.text { width: 54%; }
 )";
 
 constexpr std::size_t PartSize = 64 * 1024;
@@ -177,6 +180,42 @@ void appendHtmlEscaped(std::string &out, std::string_view text)
     }
 }
 
+void SheetWriter::addDoubtfulRow(std::size_t rowNumber, std::string_view utf8Text,
+                                 std::string_view reason)
+{
+    if (doubtful_.size() < SheetDoubtfulRows)
+        doubtful_.push_back(
+            {rowNumber, firstCharacters(utf8Text, SheetTextCharacters), std::string(reason)});
+    doubtfulCount_ = std::max(doubtfulCount_, doubtful_.size());
+}
+
+// The rows that look like money but are not counted as written, first on
+// the sheet, so that whoever checks the printed record sees them.
+void SheetWriter::writeDoubtful(std::string &out) const
+{
+    if (doubtfulCount_ == 0)
+        return;
+    out += "<h2>数えていない行</h2>\n<p "
+           "class=\"note\">金額のように見えて、書かれたとおりには数えていない行が ";
+    out += groupedText(static_cast<std::int64_t>(doubtfulCount_));
+    out += " 行あります。合計に入っていません。</p>\n<table class=\"doubtful\">\n"
+           "<colgroup><col class=\"row\"><col class=\"text\"><col class=\"reason\"></colgroup>\n"
+           "<thead><tr><th>行</th><th>内容</th><th>理由</th></tr></thead>\n<tbody>\n";
+    for (const DoubtfulRow &row : doubtful_) {
+        out += "<tr>";
+        appendNumberCell(out, static_cast<std::int64_t>(row.number));
+        appendTextCell(out, row.text);
+        appendCell(out, "td", row.reason);
+        out += "</tr>\n";
+    }
+    out += "</tbody>\n</table>\n";
+    if (doubtfulCount_ > doubtful_.size()) {
+        out += "<p class=\"note\">ほかに ";
+        out += groupedText(static_cast<std::int64_t>(doubtfulCount_ - doubtful_.size()));
+        out += " 行あります。</p>\n";
+    }
+}
+
 void SheetWriter::addRow(std::size_t rowNumber, std::string_view utf8Text, std::int64_t amount,
                          Count times)
 {
@@ -215,6 +254,7 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
     out += "通　合計 ";
     out += yen(total);
     out += "</p>\n";
+    writeDoubtful(out);
 
     // The bank order.
     out += "<h2>銀行で用意するお金</h2>\n<table class=\"bank\">\n<thead><tr>"

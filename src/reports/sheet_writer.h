@@ -1,11 +1,13 @@
 // The printable sheet: one self-contained HTML page, in Japanese, for A4
-// portrait. First the bank order (the pieces to fetch per denomination, coins
+// portrait. First the rows that look like money but are not counted as
+// written, when there are any, then the bank order (the pieces to fetch per denomination, coins
 // also in rolls of 50), then the envelope table (the pieces that go into each
 // person's envelope), then the cross-check of the two.
 #pragma once
 
 #include "calculation.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -23,6 +25,9 @@ inline constexpr std::size_t SheetTextCharacters = 100;
 // so that its memory stays bounded (a few MiB) whatever the input. The
 // envelope table of a longer list is for a spreadsheet.
 inline constexpr std::size_t SheetRowLimit = 10000;
+// The sheet names at most this many rows that look like money but are not
+// counted as written; a line gives how many more there are.
+inline constexpr std::size_t SheetDoubtfulRows = 50;
 
 // Collects the counted rows and writes the page. Holds what the page shows:
 // each counted row's number, amount, multiplier and the start of its text.
@@ -32,6 +37,12 @@ public:
     // is its text in UTF-8.
     void addRow(std::size_t rowNumber, std::string_view utf8Text, std::int64_t amount, Count times);
     std::size_t rowCount() const { return rows_.size(); }
+
+    // A row that looks like money but is not counted as written, and why
+    // (UTF-8); the first SheetDoubtfulRows are kept. `count` is how many
+    // such rows the memo has in all, these included.
+    void addDoubtfulRow(std::size_t rowNumber, std::string_view utf8Text, std::string_view reason);
+    void setDoubtfulCount(std::size_t count) { doubtfulCount_ = std::max(count, doubtful_.size()); }
 
     // Writes the page for the tally of the same rows, in UTF-8, declaring
     // `charset` as its encoding (the caller converts it when that is not
@@ -49,7 +60,16 @@ private:
         std::int64_t amount;
         Count times;
     };
+    struct DoubtfulRow {
+        std::size_t number;
+        std::string text;
+        std::string reason;
+    };
+    void writeDoubtful(std::string &out) const;
+
     std::vector<Row> rows_;
+    std::vector<DoubtfulRow> doubtful_;
+    std::size_t doubtfulCount_ = 0;
 };
 
 // An integer with its thousands grouped by commas: -1,234,567.

@@ -22,9 +22,12 @@ std::vector<std::uint32_t> joinEdits;
 std::string joinTexts;
 std::string envelopeTable;
 std::string sheet;
+std::vector<std::uint32_t> doubtful;
+std::string doubtReasons;
 
 static_assert(MITOKA_DEFAULT_FACES == mitoka::DefaultFaces);
 static_assert(MITOKA_SHEET_ROW_LIMIT == mitoka::reports::SheetRowLimit);
+static_assert(MITOKA_LISTED_DOUBTFUL_ROWS >= mitoka::reports::SheetDoubtfulRows);
 
 std::u16string_view memoText(std::uint32_t units)
 {
@@ -93,6 +96,11 @@ int32_t mitoka_reports(uint32_t units, uint32_t faces)
     sheet.clear();
     if (records.size() <= reports::SheetRowLimit) {
         reports::SheetWriter writer;
+        std::size_t doubtfulCount = 0;
+        for (const mitoka::web::DoubtfulMemoRow &row :
+             mitoka::web::doubtfulRows(memoText(units), reports::SheetDoubtfulRows, doubtfulCount))
+            writer.addDoubtfulRow(row.index + 1, row.text, mitoka::doubtText(row.doubt));
+        writer.setDoubtfulCount(doubtfulCount);
         for (const reports::EnvelopeRecord &record : records)
             writer.addRow(record.rowNumber, record.text, record.line.amount,
                           record.line.multiplier);
@@ -119,6 +127,38 @@ const char *mitoka_sheet(void)
 uint32_t mitoka_sheet_length(void)
 {
     return static_cast<uint32_t>(sheet.size());
+}
+
+int32_t mitoka_doubtful(uint32_t units)
+{
+    std::size_t count = 0;
+    doubtful.clear();
+    for (const mitoka::web::DoubtfulMemoRow &row :
+         mitoka::web::doubtfulRows(memoText(units), MITOKA_LISTED_DOUBTFUL_ROWS, count))
+        doubtful.insert(doubtful.end(),
+                        {static_cast<std::uint32_t>(row.index),
+                         static_cast<std::uint32_t>(row.first), static_cast<std::uint32_t>(row.end),
+                         static_cast<std::uint32_t>(row.doubt)});
+    return static_cast<int32_t>(count);
+}
+
+const uint32_t *mitoka_doubtful_rows(void)
+{
+    return doubtful.data();
+}
+
+const char *mitoka_doubt_reasons(void)
+{
+    if (doubtReasons.empty())
+        for (std::size_t i = 0; i < mitoka::DoubtKinds; ++i)
+            doubtReasons.append(mitoka::doubtText(static_cast<mitoka::Doubt>(i))).push_back('\n');
+    return doubtReasons.data();
+}
+
+uint32_t mitoka_doubt_reasons_length(void)
+{
+    mitoka_doubt_reasons();
+    return static_cast<uint32_t>(doubtReasons.size());
 }
 
 int32_t mitoka_join(uint32_t units)

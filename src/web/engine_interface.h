@@ -40,7 +40,8 @@ MITOKA_EXPORT(mitoka_column) const char *mitoka_column(void);
 // The reports of the memo in the buffer, calculated as mitoka_calculate
 // does: the envelope table as tab-separated text (the header, a line per
 // counted row, the totals; UTF-8, CR LF) and the printable sheet (one HTML
-// page in UTF-8). Returns the number of counted rows, or -1 for a refused
+// page in UTF-8, the doubtful rows first, as mitoka-calc --sheet lists them).
+// Returns the number of counted rows, or -1 for a refused
 // mask. The sheet holds at most MITOKA_SHEET_ROW_LIMIT counted rows: with
 // more its length is 0, and only the table is written.
 #define MITOKA_SHEET_ROW_LIMIT 10000
@@ -49,6 +50,19 @@ MITOKA_EXPORT(mitoka_envelope_table) const char *mitoka_envelope_table(void);
 MITOKA_EXPORT(mitoka_envelope_table_length) uint32_t mitoka_envelope_table_length(void);
 MITOKA_EXPORT(mitoka_sheet) const char *mitoka_sheet(void);
 MITOKA_EXPORT(mitoka_sheet_length) uint32_t mitoka_sheet_length(void);
+
+// The rows of the memo in the buffer that look like money but are not
+// counted as written, as they are before the join pass. Returns how many
+// there are; the first MITOKA_LISTED_DOUBTFUL_ROWS of them are four numbers
+// each at mitoka_doubtful_rows(): the row's index (from 0), its first UTF-16
+// unit, the unit after its end, and the number of its reason, a line (from
+// 0) of mitoka_doubt_reasons() (UTF-8, lines ended by LF, its length from
+// mitoka_doubt_reasons_length()).
+#define MITOKA_LISTED_DOUBTFUL_ROWS 1000
+MITOKA_EXPORT(mitoka_doubtful) int32_t mitoka_doubtful(uint32_t units);
+MITOKA_EXPORT(mitoka_doubtful_rows) const uint32_t *mitoka_doubtful_rows(void);
+MITOKA_EXPORT(mitoka_doubt_reasons) const char *mitoka_doubt_reasons(void);
+MITOKA_EXPORT(mitoka_doubt_reasons_length) uint32_t mitoka_doubt_reasons_length(void);
 
 // The join pass of ?+? over the memo in the buffer. Returns how many rows it
 // rewrote; each is an edit of four numbers at mitoka_join_edits(): the first

@@ -135,6 +135,29 @@ std::vector<reports::EnvelopeRecord> envelopeRecords(std::u16string_view text)
     return records;
 }
 
+std::vector<DoubtfulMemoRow> doubtfulRows(std::u16string_view text, std::size_t limit,
+                                          std::size_t &count)
+{
+    std::vector<DoubtfulMemoRow> found;
+    count = 0;
+    std::size_t index = 0;
+    forEachRow(text, [&](std::u16string_view row, std::size_t first) {
+        const std::size_t rowIndex = index++;
+        // Most rows hold no digit, and are never doubtful.
+        const bool digit = std::any_of(row.begin(), row.end(), [](char16_t c) {
+            return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９');
+        });
+        if (!digit)
+            return;
+        const Doubt doubt = doubtOf(cp932::encode(row));
+        if (doubt == Doubt::None)
+            return;
+        if (++count <= limit)
+            found.push_back({rowIndex, first, first + row.size(), utf8Of(row), doubt});
+    });
+    return found;
+}
+
 std::vector<RowEdit> joinMemo(std::u16string_view text)
 {
     std::vector<RowEdit> edits;

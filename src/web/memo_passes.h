@@ -6,6 +6,7 @@
 #pragma once
 
 #include <calculation.h>
+#include <doubtful_rows.h>
 #include <envelope_records.h>
 
 #include <cstddef>
@@ -23,6 +24,22 @@ Tally calculateMemo(std::u16string_view text, FaceSet faces = DefaultFaces);
 // counts, numbered from 1, with its text after the join pass in UTF-8 (a
 // lone surrogate as U+FFFD), as mitoka-calc reads the same text in UTF-8.
 std::vector<reports::EnvelopeRecord> envelopeRecords(std::u16string_view text);
+
+// A row that looks like money but is not counted as written: its index
+// (from 0), its units [first, end) in the text, its text in UTF-8 (a lone
+// surrogate as U+FFFD) and why.
+struct DoubtfulMemoRow {
+    std::size_t index = 0;
+    std::size_t first = 0;
+    std::size_t end = 0;
+    std::string text;
+    Doubt doubt = Doubt::None;
+};
+
+// The doubtful rows of the memo, as it is before the join pass: the first
+// `limit` of them, and in `count` how many in all.
+std::vector<DoubtfulMemoRow> doubtfulRows(std::u16string_view text, std::size_t limit,
+                                          std::size_t &count);
 
 // One row the join pass rewrites: the UTF-16 units [first, end) of the text
 // give way to `text` (ASCII: a decimal sum).

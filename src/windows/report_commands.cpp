@@ -24,7 +24,7 @@ void openSheet(HWND owner, HWND memo, TemporaryFiles &files)
 {
     std::string page;
     try {
-        page = frontend::sheetPage(EditRows(memo), calculation::Tally);
+        page = frontend::sheetPage(EditRows(memo), calculation::Tally, calculation::Doubtful);
     } catch (const frontend::SheetTooLong &tooLong) {
         MessageBoxW(owner, fromUtf8(tooLong.what()).c_str(), applicationTitle(),
                     MB_OK | MB_ICONWARNING);

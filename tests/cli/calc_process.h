@@ -4,6 +4,22 @@
 #include <QByteArray>
 #include <QStringList>
 
+// A build under AddressSanitizer: it reserves terabytes of address space up
+// front and takes far more memory than the program itself, so limits on
+// memory cannot be set nor measured there; the sanitized build runs the same
+// inputs without them.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool SanitizedBuild = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+inline constexpr bool SanitizedBuild = true;
+#else
+inline constexpr bool SanitizedBuild = false;
+#endif
+#else
+inline constexpr bool SanitizedBuild = false;
+#endif
+
 struct CalcRun {
     bool finished = false; // ended on its own, without crashing or hanging
     int exitCode = -1;

@@ -2,11 +2,14 @@
 // (short and long, ASCII and Japanese, sums, products, signs, hexadecimal,
 // characters JSON escapes), against the two passes run row by row as the
 // rule says: each row's first code page 932 bytes through joinedRow() and
-// readAmountLine(). The calculator takes quicker ways for the usual rows;
-// whichever it takes, every row and every count must be the same.
+// readAmountLine(), and the whole row through doubtOf() for the rows that
+// look like money but are not counted as written. The calculator takes
+// quicker ways for the usual rows; whichever it takes, every row, every
+// count and every doubtful row must be the same.
 #include "calc_process.h"
 #include "calculation.h"
 #include "code_page_932.h"
+#include "doubtful_rows.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -43,6 +46,11 @@ std::vector<std::string> randomRows(std::mt19937 &random, int count)
             row += Pieces[random() % Pieces.size()];
         if (random() % 8 == 0)
             row += Note.substr(0, 3 * (random() % 32));
+        // Now and then a row read in pieces (past half the input buffer),
+        // with a digit, or none, at its end.
+        if (random() % 500 == 0)
+            row += std::string(40000 + random() % 30000, random() % 2 ? 'a' : ' ') +
+                   (random() % 2 ? "7" : "x");
         rows.push_back(row);
     }
     return rows;
@@ -51,6 +59,7 @@ std::vector<std::string> randomRows(std::mt19937 &random, int count)
 struct Expected {
     QStringList rows;
     Tally tally;
+    std::vector<std::pair<std::size_t, Doubt>> doubtful; // row from 1, reason
 };
 
 // The passes on rows given in code page 932 bytes; `shown` gives the text
@@ -63,6 +72,8 @@ template <typename Shown> Expected byTheRule(const std::vector<std::string> &cp9
         const std::optional<std::string> joined = joinedRow(row);
         addAmountLine(expected.tally, readAmountLine(joined ? *joined : row));
         expected.rows.append(joined ? QString::fromStdString(*joined) : shown(i));
+        if (const Doubt doubt = doubtOf(row); doubt != Doubt::None)
+            expected.doubtful.emplace_back(i + 1, doubt);
     }
     return expected;
 }
@@ -88,6 +99,19 @@ void checkJsonAgainst(const CalcRun &run, const Expected &expected)
         EXPECT_EQ(counts[i].toInteger(), expected.tally.counters[*index]) << "count " << i;
     }
     EXPECT_EQ(json[u"total"].toInteger(), grandTotal(expected.tally));
+    // The first 1000 doubtful rows, with the reason the rule gives, and
+    // how many there are.
+    const QJsonArray doubtful = json[u"doubtful"].toArray();
+    ASSERT_EQ(json[u"doubtful_count"].toInteger(), qint64(expected.doubtful.size()));
+    ASSERT_EQ(std::size_t(doubtful.size()), std::min<std::size_t>(1000, expected.doubtful.size()));
+    for (qsizetype i = 0; i < doubtful.size(); ++i) {
+        const QJsonObject entry = doubtful[i].toObject();
+        const auto &[row, doubt] = expected.doubtful[std::size_t(i)];
+        ASSERT_EQ(entry[u"row"].toInteger(), qint64(row)) << "doubtful " << i;
+        ASSERT_EQ(entry[u"reason"].toString(),
+                  QString::fromUtf8(doubtText(doubt).data(), qsizetype(doubtText(doubt).size())))
+            << "row " << row << ": " << expected.rows[qsizetype(row - 1)].left(60).toStdString();
+    }
 }
 
 QByteArray memoOf(const std::vector<std::string> &rows, std::mt19937 &random)

@@ -87,7 +87,14 @@ TEST(JsonOutput, HoldsRowsCountsColumnAndTotalOfTheSample)
     EXPECT_EQ(json[u"total"].toInteger(), 4750);
     EXPECT_EQ(integers(json[u"faces"].toArray()),
               std::vector<qint64>({10000, 5000, 1000, 500, 100, 50, 10, 5, 1}));
-    EXPECT_EQ(json.size(), 5);
+    // Its one row that looks like money but counts nothing.
+    const QJsonArray doubtful = json[u"doubtful"].toArray();
+    ASSERT_EQ(doubtful.size(), 1);
+    EXPECT_EQ(doubtful[0].toObject()[u"row"].toInteger(), 9);
+    EXPECT_EQ(doubtful[0].toObject()[u"text"].toString(), QStringLiteral("700円が3人"));
+    EXPECT_EQ(doubtful[0].toObject()[u"reason"].toString(), QStringLiteral("金額として読めません"));
+    EXPECT_EQ(json[u"doubtful_count"].toInteger(), 1);
+    EXPECT_EQ(json.size(), 7);
 }
 
 TEST(JsonOutput, AmountsOfTheSampleAloneGiveTheSameTally)

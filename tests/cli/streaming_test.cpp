@@ -58,27 +58,12 @@ TEST(LongRows, AnInvalidByteFarIntoARowNamesTheRow)
     EXPECT_TRUE(run.err.contains("line 2 is not valid UTF-8")) << run.err.constData();
 }
 
-// AddressSanitizer reserves terabytes of address space up front, so a limit
-// on it cannot be set there; the sanitized build runs the same input
-// without one.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool AddressSpaceCanBeLimited = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool AddressSpaceCanBeLimited = false;
-#else
-constexpr bool AddressSpaceCanBeLimited = true;
-#endif
-#else
-constexpr bool AddressSpaceCanBeLimited = true;
-#endif
-
 // Memory stays the same whatever the input's size: 60 MB of rows within an
 // address space of 128 MiB, which holding the input would exceed.
 TEST(LargeInput, IsCalculatedWithinAFixedMemoryLimit)
 {
     const QString limit =
-        AddressSpaceCanBeLimited ? QStringLiteral("ulimit -v 131072 && ") : QString();
+        !SanitizedBuild ? QStringLiteral("ulimit -v 131072 && ") : QString();
     const CalcRun run =
         runCalcInShell(limit + QStringLiteral("yes 1 | head -c 60000000 | \"$CALC\" --column"));
     ASSERT_TRUE(run.finished);
@@ -92,7 +77,7 @@ TEST(LargeInput, IsCalculatedWithinAFixedMemoryLimit)
 TEST(LargeInput, ForTheSheetIsRefusedPastItsRowLimitWithinAFixedMemory)
 {
     const QString limit =
-        AddressSpaceCanBeLimited ? QStringLiteral("ulimit -v 131072 && ") : QString();
+        !SanitizedBuild ? QStringLiteral("ulimit -v 131072 && ") : QString();
     const CalcRun run = runCalcInShell(limit + QStringLiteral("yes 1 | \"$CALC\" --sheet"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 2);

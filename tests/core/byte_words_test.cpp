@@ -55,6 +55,10 @@ TEST(ByteWords, FindsTheByteAtEveryPlaceAndNothingOutsideTheText)
     checkEveryPlace<ByteIs<'+'>>('\xE3', '+');
     checkEveryPlace<HighByte>('a', '\x80');
     checkEveryPlace<HighByte>('\x7F', '\xFF');
+    // Digits beside the bytes just below and above them.
+    checkEveryPlace<DecimalDigit>('/', '0');
+    checkEveryPlace<DecimalDigit>(':', '9');
+    checkEveryPlace<DecimalDigit>('\xB0', '5');
 }
 
 // A text of up to sixteen bytes read with one load: exactly its bytes of
@@ -77,6 +81,8 @@ TEST(ByteWords, MarksEachByteOfAPaddedTextAndNothingAfterIt)
     checkEveryPlacePadded<ByteIs<'+'>>('7', '+');
     checkEveryPlacePadded<HighByte>('a', '\x80');
     checkEveryPlacePadded<HighByte>('\x7F', '\xFF');
+    checkEveryPlacePadded<DecimalDigit>('/', '0');
+    checkEveryPlacePadded<DecimalDigit>('\xB9', '9');
 }
 
 TEST(ByteWords, FindsTheFirstOfSeveral)
@@ -106,6 +112,8 @@ TEST(ByteWords, WordTestsMarkExactlyTheirBytes)
                     ASSERT_TRUE(marked(zeroBytes(word), byte == 0, at)) << value << " " << at;
                     ASSERT_TRUE(marked(bytesEqual(word, '+'), byte == '+', at));
                     ASSERT_TRUE(marked(highBytes(word), byte >= 0x80, at));
+                    ASSERT_TRUE(marked(DecimalDigit::word(word), byte >= '0' && byte <= '9', at))
+                        << value << " " << at;
                     for (const std::uint8_t limit : {0x01, 0x20, 0x80})
                         ASSERT_TRUE(marked(bytesBelow(word, limit), byte < limit, at))
                             << value << " below " << unsigned(limit) << " at " << at;

@@ -49,7 +49,8 @@ TEST_F(WindowReports, EnvelopeTableFollowsTheFacesInUse)
 TEST_F(WindowReports, SheetIsAUtf8PageOfTheCountedRows)
 {
     mitoka::test::VectorRows rows({Yamada, "1200", "700*3"});
-    const std::string page = mitoka::frontend::sheetPage(rows, calculate(rows));
+    const std::string page =
+        mitoka::frontend::sheetPage(rows, calculate(rows), calculation::Doubtful);
     EXPECT_NE(page.find("charset=\"utf-8\""), std::string::npos);
     EXPECT_NE(page.find("合計"), std::string::npos);
     EXPECT_NE(page.find("700*3"), std::string::npos);
@@ -57,14 +58,38 @@ TEST_F(WindowReports, SheetIsAUtf8PageOfTheCountedRows)
     EXPECT_EQ(page.find(Yamada), std::string::npos); // a note is no envelope
 }
 
+// The rows 計算 found doubtful come first on the sheet, as the clerk wrote
+// them (before the join), with why.
+TEST_F(WindowReports, SheetListsTheRowsThatAreNotCountedAsWritten)
+{
+    mitoka::test::VectorRows rows({"1000+2000+3000", "1200", "1,200"});
+    const std::string page =
+        mitoka::frontend::sheetPage(rows, calculate(rows), calculation::Doubtful);
+    const std::size_t section = page.find("<h2>数えていない行</h2>");
+    ASSERT_NE(section, std::string::npos) << page;
+    EXPECT_LT(section, page.find("<h2>銀行で用意するお金</h2>"));
+    EXPECT_NE(page.find("書かれたとおりには数えていない行が 2 行あります"), std::string::npos);
+    EXPECT_NE(page.find("<td class=\"n\">1</td><td class=\"text\"><bdi>1000+2000+3000</bdi></td>"
+                        "<td>足し算は2つの項までです (3つ目からは足されません)</td>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<td class=\"n\">3</td><td class=\"text\"><bdi>1,200</bdi></td>"
+                        "<td>金額として読めません</td>"),
+              std::string::npos);
+
+    mitoka::test::VectorRows counted({"1200", "700*3"});
+    EXPECT_EQ(mitoka::frontend::sheetPage(counted, calculate(counted), calculation::Doubtful)
+                  .find("数えていない行"),
+              std::string::npos);
+}
+
 TEST_F(WindowReports, SheetRefusesMoreRowsThanItHolds)
 {
     std::vector<std::string> many(10'000, "1");
     mitoka::test::VectorRows fits(many);
-    EXPECT_NO_THROW(mitoka::frontend::sheetPage(fits, calculate(fits)));
+    EXPECT_NO_THROW(mitoka::frontend::sheetPage(fits, calculate(fits), calculation::Doubtful));
     many.push_back("1");
     mitoka::test::VectorRows tooMany(many);
-    EXPECT_THROW(mitoka::frontend::sheetPage(tooMany, calculate(tooMany)),
+    EXPECT_THROW(mitoka::frontend::sheetPage(tooMany, calculate(tooMany), calculation::Doubtful),
                  mitoka::frontend::SheetTooLong);
 }
 

@@ -185,4 +185,34 @@ INSTANTIATE_TEST_SUITE_P(
                                  "1000 \u2028\u2029\u2060\u206A\u0600 田中"},
                     TextCellCase{"1000 \u05D0\u05D1 عربي", "1000 \u05D0\u05D1 عربي"}));
 
+// The rows that look like money but are not counted as written: first on
+// the sheet, each text escaped and isolated, at most SheetDoubtfulRows of
+// them named and a line for the rest; no section when there are none.
+TEST(SheetPage, ListsTheRowsNotCountedFirstAndBounded)
+{
+    Tally tally;
+    const std::string plain = samplePage(tally);
+    EXPECT_EQ(plain.find("数えていない行"), std::string::npos);
+
+    SheetWriter sheet;
+    sheet.addRow(2, "1200", 1200, 1);
+    for (std::size_t i = 0; i < SheetDoubtfulRows + 7; ++i)
+        sheet.addDoubtfulRow(10 + i, i == 0 ? "<b>1,200</b> \u202E0009" : "1,200",
+                             "金額として読めません");
+    sheet.setDoubtfulCount(SheetDoubtfulRows + 7);
+    AddBreakdown(tally, 1200);
+    const std::string page = sheet.page(tally);
+    const std::size_t section = page.find("<h2>数えていない行</h2>");
+    ASSERT_NE(section, std::string::npos);
+    EXPECT_LT(section, page.find("<h2>銀行で用意するお金</h2>"));
+    EXPECT_NE(page.find("数えていない行が 57 行あります"), std::string::npos);
+    EXPECT_NE(page.find("<td class=\"n\">10</td><td class=\"text\"><bdi>&lt;b&gt;1,200&lt;/b&gt; "
+                        "[U+202E]0009</bdi></td><td>金額として読めません</td>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find(">59</td>"), std::string::npos); // the 50th named row
+    EXPECT_EQ(page.find(">60</td>"), std::string::npos); // the 51st is not
+    EXPECT_NE(page.find("ほかに 7 行あります。"), std::string::npos);
+}
+
 } // namespace
