@@ -22,6 +22,12 @@ bool isFullWidthDigitUtf8(std::string_view text, std::size_t i)
 
 bool holdsDigitUtf8(std::string_view text)
 {
+    // A note with an amount in it has it at its end, most often: its last
+    // sixteen bytes are looked at first, with one load.
+    if (text.size() >= words::PaddedTextBytes &&
+        words::marksInPadded<words::DecimalDigit>(
+            text.substr(text.size() - words::PaddedTextBytes)) != 0)
+        return true;
     if (words::holdsAny<words::DecimalDigit>(text))
         return true;
     for (std::size_t i = words::findFirst<words::ByteIs<'\xEF'>>(text); i < text.size();
@@ -34,49 +40,6 @@ bool holdsDigitUtf8(std::string_view text)
 bool holdsDigit(std::string_view text, Encoding encoding)
 {
     return encoding == Encoding::Utf8 ? holdsDigitUtf8(text) : holdsDigitCp932(text);
-}
-
-// A short row (padded) without a digit: one load, and a second where a
-// byte beyond ASCII may start a full-width digit.
-bool shortRowHoldsDigit(std::string_view row, Encoding encoding)
-{
-    if (words::marksInPadded<words::DecimalDigit>(row) != 0)
-        return true;
-    if (words::marksInPadded<words::HighByte>(row) == 0)
-        return false;
-    return holdsDigit(row, encoding);
-}
-
-// Whether a row read as an amount surely counts as written: ten bytes at
-// most (so all of it is read), and after a "*" nothing but digits, which
-// the multiplier then reads whole. The multiplier is above 0.
-bool isPlainAmount(std::string_view row, const AmountLine &line)
-{
-    if (row.size() > TallyTextCapacity || line.multiplier <= 0)
-        return false;
-    const unsigned stars = words::marksInPadded<words::ByteIs<'*'>>(row);
-    if (stars == 0)
-        return true; // the amount text is all of the row, read whole
-    if ((stars & (stars - 1)) != 0)
-        return false;
-    const auto afterStar = static_cast<std::size_t>(std::countr_zero(stars)) + 1;
-    const unsigned digits = words::marksInPadded<words::DecimalDigit>(row);
-    const unsigned after = ((1u << row.size()) - 1) & ~((1u << afterStar) - 1);
-    return (digits & after) == after;
-}
-
-// Whether a row that the join pass rewrote surely counts as written: twenty
-// bytes at most, one "+" between two runs of one to nine digits.
-bool isPlainSum(std::string_view row)
-{
-    if (row.size() > JoinTextCapacity || row.empty())
-        return false;
-    const std::size_t plus = row.find('+');
-    if (plus == std::string_view::npos || plus == 0 || plus > 9 || row.size() - plus - 1 > 9 ||
-        plus + 1 == row.size())
-        return false;
-    return std::all_of(row.begin(), row.begin() + std::ptrdiff_t(plus), isDecimalDigit) &&
-           std::all_of(row.begin() + std::ptrdiff_t(plus) + 1, row.end(), isDecimalDigit);
 }
 
 // The first `maxBytes` bytes of a text in `encoding`, cut at a character.
@@ -154,19 +117,16 @@ Doubt RowDoubts::verdictOfWhole(std::string_view bytes) const
     return doubtOf(head.head, tail);
 }
 
-void RowDoubts::row(std::string_view bytes, const RowOutcome &outcome)
+void RowDoubts::rowBeyondTheQuickTests(std::string_view bytes, const RowOutcome &outcome)
 {
-    const bool isShort = bytes.size() <= words::PaddedTextBytes;
     if (!outcome.joined && !outcome.amountLine) {
         // No amount: doubtful exactly when the row holds a digit.
-        if (isShort ? !shortRowHoldsDigit(bytes, encoding_) : !holdsDigit(bytes, encoding_))
+        if (!holdsDigit(bytes, encoding_))
             return;
         record(outcome.index, bytes, false,
                wantsDetails() ? verdictOfWhole(bytes) : Doubt::NotAnAmount);
         return;
     }
-    if (isShort && (outcome.joined ? isPlainSum(bytes) : isPlainAmount(bytes, *outcome.amountLine)))
-        return;
     if (const Doubt doubt = verdictOfWhole(bytes); doubt != Doubt::None)
         record(outcome.index, bytes, false, doubt);
 }

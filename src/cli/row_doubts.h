@@ -6,11 +6,13 @@
 // the others are read by the rule itself.
 #pragma once
 
+#include "byte_words.h"
 #include "doubtful_rows.h"
 #include "output_mode.h"
 #include "text_encoding.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -42,8 +44,14 @@ public:
     RowDoubts(Encoding encoding, std::function<void(const DoubtfulEntry &)> each = {});
 
     // A row read whole, and what the passes made of it. Its bytes are padded
-    // as RowHandler::row() has them.
-    void row(std::string_view bytes, const RowOutcome &outcome);
+    // as RowHandler::row() has them. Inline: it runs for every row, and most
+    // rows are decided by its first loads.
+    void row(std::string_view bytes, const RowOutcome &outcome)
+    {
+        if (bytes.size() <= words::PaddedTextBytes && surelyNone(bytes, outcome))
+            return;
+        rowBeyondTheQuickTests(bytes, outcome);
+    }
     // A longer row in pieces, as RowHandler hands it on.
     void rowHead(std::string_view bytes, const RowOutcome &outcome);
     void rowMore(std::string_view bytes);
@@ -52,6 +60,48 @@ public:
     const DoubtfulList &list() const { return list_; }
 
 private:
+    // Whether a short row is surely not doubtful, by a few loads: ASCII
+    // without a digit and not read as an amount; an amount of ten bytes at
+    // most, all of it read (nothing but digits after a "*"); a sum of two
+    // runs of one to nine digits.
+    static bool surelyNone(std::string_view row, const RowOutcome &outcome)
+    {
+        if (!outcome.joined && !outcome.amountLine)
+            return words::marksInPadded<DigitOrHighByte>(row) == 0;
+        const unsigned all = (1u << row.size()) - 1;
+        if (outcome.joined) {
+            const unsigned plus = words::marksInPadded<words::ByteIs<'+'>>(row);
+            const unsigned digits = words::marksInPadded<words::DecimalDigit>(row);
+            // One "+", digits everywhere else, one to nine on either side.
+            return (plus & (plus - 1)) == 0 && (digits | plus) == all && (plus & 1) == 0 &&
+                   plus < (1u << 10) && (plus << 10) > all && plus < (all + 1) >> 1;
+        }
+        if (row.size() > 10 || outcome.amountLine->multiplier <= 0)
+            return false;
+        // No "*": the amount text is all of the row, read whole. One: only
+        // digits after it, which the multiplier reads whole.
+        const unsigned stars = words::marksInPadded<words::ByteIs<'*'>>(row);
+        if (stars == 0)
+            return true;
+        const unsigned afterStar = all & ~((stars << 1) - 1);
+        return (stars & (stars - 1)) == 0 &&
+               (words::marksInPadded<words::DecimalDigit>(row) & afterStar) == afterStar;
+    }
+    // A digit, or a byte that may start a full-width one.
+    struct DigitOrHighByte {
+        static bool byte(unsigned char c) { return words::DecimalDigit::byte(c) || c >= 0x80; }
+        static std::uint64_t word(std::uint64_t w)
+        {
+            return words::DecimalDigit::word(w) | words::highBytes(w);
+        }
+#ifdef MITOKA_HAS_SSE2
+        static __m128i vector(__m128i v)
+        {
+            return _mm_or_si128(words::DecimalDigit::vector(v), words::HighByte::vector(v));
+        }
+#endif
+    };
+    void rowBeyondTheQuickTests(std::string_view bytes, const RowOutcome &outcome);
     Doubt verdictOfWhole(std::string_view bytes) const;
     void record(std::size_t index, std::string_view bytes, bool cut, Doubt doubt);
     bool wantsDetails() const;
