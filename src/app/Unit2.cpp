@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "column_clipboard.h"
+#include "doubtful_rows_view.h"
 #include "form_handlers.h"
 #include "form_loader.h"
 #include "hints.h"
@@ -66,8 +67,9 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent)
 
     applyWindowSettings(*form);
     bindHandlers();
-    new mitoka::HintController(this); // owned by the window
-    new mitoka::ReportCommands(*this); // owned by the window
+    new mitoka::HintController(this);                     // owned by the window
+    m_doubtfulRows = new mitoka::DoubtfulRowsView(*this); // owned by the window
+    new mitoka::ReportCommands(*this);                    // owned by the window
 
     // The first tab stop takes the focus when the window is first activated.
     QWidget *first = nextInFocusChain();
@@ -194,6 +196,7 @@ void TForm2::B_B_calcClick(QObject *)
         ShowTally();
         ShowGrandTotal();
     }
+    m_doubtfulRows->markRows();
     memo_b->setFocus();
 }
 

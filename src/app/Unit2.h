@@ -12,6 +12,7 @@ class QPushButton;
 class QStackedWidget;
 
 namespace mitoka {
+class DoubtfulRowsView;
 class Memo;
 class MemoRows;
 class Panel;
@@ -67,7 +68,8 @@ private:
     void bindHandlers();
     void applyWindowSettings(const QWidget &form);
 
-    mitoka::MemoRows *m_resultRows = nullptr; // set while a ResultEdit is open
+    mitoka::MemoRows *m_resultRows = nullptr;           // set while a ResultEdit is open
+    mitoka::DoubtfulRowsView *m_doubtfulRows = nullptr; // owned by the window
 };
 
 // The program's one main window.

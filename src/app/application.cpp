@@ -73,8 +73,8 @@ int runShowingStartupErrors(const std::function<int()> &run)
 
 void showErrorMessage(const QString &message)
 {
-    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle), message, QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle), message,
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.setWindowIconText(QString::fromUtf8(ApplicationTitle));
     box.exec();

@@ -222,6 +222,14 @@ QString MemoRows::rowText(std::size_t i) const
     return m_place.lines.mid(line.start, visibleLength(line));
 }
 
+std::optional<std::pair<int, int>> MemoRows::rowSpan(std::size_t i) const
+{
+    if (!seek(i))
+        return std::nullopt;
+    const LineSpan line = m_place.lines.line(i - m_place.firstRow);
+    return std::pair(m_place.block.position() + line.start, visibleLength(line));
+}
+
 std::string MemoRows::row(std::size_t i, std::size_t maxBytes) const
 {
     const QString text = rowText(i);

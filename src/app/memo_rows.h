@@ -18,6 +18,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace mitoka {
@@ -43,6 +45,11 @@ public:
 
     // The same rows as Unicode text. A replacement's line breaks are dropped.
     QString rowText(std::size_t i) const;
+
+    // Where row i lies in the memo: the position of its first character and
+    // its length (a soft line break left out); nothing when row i does not
+    // exist. For a memo without uncommitted replacements.
+    std::optional<std::pair<int, int>> rowSpan(std::size_t i) const;
     void replaceRowText(std::size_t i, const QString &text);
 
     // Writes the replacements made so far into the memo as one edit, so that

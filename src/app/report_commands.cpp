@@ -2,11 +2,13 @@
 
 #include "Unit2.h"
 #include "column_clipboard.h"
+#include "doubtful_rows_view.h"
 #include "memo.h"
 #include "memo_rows.h"
 #include "sheet_files.h"
 
 #include <application_identity.h>
+#include <doubtful_list.h>
 #include <qt_code_page_932.h>
 #include <tally_state.h>
 #include <window_reports.h>
@@ -97,6 +99,12 @@ void ReportCommands::addItems(QMenu &menu)
     faces->setObjectName(QStringLiteral("facesInUse"));
     for (std::size_t i = 0; i < DenominationCount; ++i)
         addFaceItem(*faces, QString::number(Denominations[i].face), i);
+
+    QAction *doubtful = menu.addAction(text(frontend::DoubtfulRowsCommandText), this, [this] {
+        if (auto *view = m_form.findChild<DoubtfulRowsView *>())
+            view->showList();
+    });
+    doubtful->setObjectName(QStringLiteral("doubtfulRows"));
 }
 
 void ReportCommands::setFaceInUse(std::size_t index, bool inUse)
@@ -125,7 +133,8 @@ void ReportCommands::printSheet()
     m_form.B_B_calcClick(nullptr);
     std::string page;
     try {
-        page = frontend::sheetPage(MemoRows(*m_form.memo_b), calculation::Tally, calculation::Doubtful);
+        page = frontend::sheetPage(MemoRows(*m_form.memo_b), calculation::Tally,
+                                   calculation::Doubtful);
     } catch (const frontend::SheetTooLong &tooLong) {
         showMessage(m_form, QString::fromUtf8(tooLong.what()));
         return;

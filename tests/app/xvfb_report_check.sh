@@ -81,11 +81,11 @@ cmp -s "$work/opened.html" <(printf '%s' "$memo" | "$calc" --sheet) || fail "the
 [ "$(stat -c %a "$sheet")" = 600 ] || fail "the sheet can be read by others: $(stat -c %a "$sheet")"
 echo "ok: Ctrl+P, the sheet of mitoka-calc in $sheet"
 
-# The 2000-yen note from the menu: the last two items are 「2000円札を使う」
-# and the submenu 「使う金種」.
+# The 2000-yen note from the menu: its last items are 「2000円札を使う」, the
+# submenu 「使う金種」 and 「数えていない行…」.
 click "${memo_b[@]}" 3
 sleep 0.5
-xdotool key --delay 100 Up Up Return
+xdotool key --delay 100 Up Up Up Return
 click "${memo_b[@]}"
 xdotool key --window "$window" ctrl+a Delete
 xdotool type --window "$window" --delay 20 -- "7000"
@@ -99,6 +99,32 @@ cmp -s <(column) <(printf '7000' | "$calc" --column --with-2000) || {
     fail "the result column with the 2000-yen note"
 }
 echo "ok: 「2000円札を使う」 from the menu, 計算 as mitoka-calc --with-2000"
+
+# 「数えていない行…」, the last item of the menu, after 計算: its list is
+# mitoka-calc's, and choosing its second row (Down, Return) puts the caret
+# there, on the line that Home, Shift+End and Ctrl+C then copy.
+doubtful_memo=$'田中 一郎\n1200\n1,200\n700*3\n12345678901\n1200円\n'
+click "${memo_b[@]}"
+xdotool key --window "$window" ctrl+a Delete
+while IFS= read -r line; do
+    xdotool type --window "$window" --delay 20 -- "$line"
+    xdotool key --window "$window" Return
+done <<<"${doubtful_memo%$'\n'}"
+sleep 0.5
+click "${B_B_calc[@]}"
+second=$(printf '%s' "$doubtful_memo" | "$calc" --json | sed 's/.*"doubtful":\[{[^}]*},{"row":[0-9]*,"text":"\([^"]*\)".*/\1/')
+[ "$second" = 12345678901 ] || fail "mitoka-calc --json lists another second row: $second"
+click "${memo_b[@]}" 3
+sleep 0.5
+xdotool key --delay 100 Up Return
+# The list is a dialog captioned with the application title.
+visible_window 10 '^ヌエラ$' >/dev/null || fail "「数えていない行…」 showed no list"
+xdotool key --delay 100 Down Return
+sleep 0.5
+xdotool key --window "$window" Home shift+End ctrl+c
+wait_for 10 sh -c "[ \"\$(xclip -o -selection clipboard 2>/dev/null)\" = '$second' ]" ||
+    fail "the caret is not on the second doubtful row: $(xclip -o -selection clipboard 2>/dev/null)"
+echo "ok: 「数えていない行…」 lists mitoka-calc's rows and puts the caret on the one chosen"
 
 # 終了 within seconds of Ctrl+P leaves the sheet for a browser that may
 # still be opening it (xvfb_sheet_files_check.sh has when it goes).
