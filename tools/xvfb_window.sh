@@ -21,6 +21,27 @@ xvfb_window_cleanup() {
 }
 trap xvfb_window_cleanup EXIT
 
+# Makes the executable script $1 the desktop's browser for web pages, in a
+# desktop configuration of the script's own (xdg-open, and $BROWSER).
+xvfb_test_browser() {
+    export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/applications"
+    chmod +x "$1"
+    printf '[Desktop Entry]\nType=Application\nName=Test browser\nExec=%s %%u\nMimeType=text/html;\n' "$1" \
+        >"$XDG_DATA_HOME/applications/test-browser.desktop"
+    printf '[Default Applications]\ntext/html=test-browser.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
+    export BROWSER=$1
+}
+
+# Types each line of $1 into the window $window, a Return after each.
+xvfb_type_rows() {
+    local line
+    while IFS= read -r line; do
+        xdotool type --window "$window" --delay 20 -- "$line"
+        xdotool key --window "$window" Return
+    done <<<"${1%$'\n'}"
+}
+
 # Returns non-zero, with a message on standard error, when the server or the
 # window did not come up in time.
 xvfb_window_start() {

@@ -1,6 +1,7 @@
 #include "table_output.h"
 
 #include "byte_text.h"
+#include "character_cut.h"
 
 #include <code_page_932.h>
 
@@ -58,17 +59,6 @@ std::vector<TableLine> tableLines(const Tally &tally)
 constexpr std::size_t NamedRows = 3;
 constexpr std::size_t ShownCharacters = 20;
 
-std::string firstCharacters(const std::string &utf8, std::size_t count)
-{
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const bool continuation = (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
-        if (!continuation && characters++ == count)
-            return utf8.substr(0, i) + "…";
-    }
-    return utf8;
-}
-
 // "数えていない行が 6 行あります: 3行目「700円が3人」金額として読めません、…"
 std::string doubtfulLine(const DoubtfulList &rows, Encoding encoding)
 {
@@ -82,8 +72,9 @@ std::string doubtfulLine(const DoubtfulList &rows, Encoding encoding)
                 c = ' '; // a tab or a control would break the line
         if (i > 0)
             line += "、";
-        line += std::to_string(entry.row) + "行目「" + firstCharacters(text, ShownCharacters) +
-                "」" + std::string(doubtText(entry.doubt));
+        line += std::to_string(entry.row) + "行目「" +
+                reports::firstCharacters(text, ShownCharacters) + "」" +
+                std::string(doubtText(entry.doubt));
     }
     if (rows.count > NamedRows)
         line += "、ほか " + std::to_string(rows.count - NamedRows) + " 行";

@@ -1,23 +1,12 @@
 #include "doubtful_list.h"
 
+#include <character_cut.h>
 #include <code_page_932.h>
 
 namespace mitoka::frontend {
 namespace {
 
 constexpr std::size_t ShownCharacters = 40;
-
-// The first `count` characters of UTF-8 text, "…" after it when it goes on.
-std::string firstCharacters(const std::string &utf8, std::size_t count)
-{
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const bool continuation = (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
-        if (!continuation && characters++ == count)
-            return utf8.substr(0, i) + "…";
-    }
-    return utf8;
-}
 
 } // namespace
 
@@ -28,8 +17,9 @@ std::string doubtfulRowLine(const DoubtfulRow &row)
     for (char &c : text)
         if (c == '\t')
             c = ' ';
-    return std::to_string(row.index + 1) + "行目: " + firstCharacters(text, ShownCharacters) +
-           " — " + std::string(doubtText(row.doubt));
+    return std::to_string(row.index + 1) +
+           "行目: " + reports::firstCharacters(text, ShownCharacters) + " — " +
+           std::string(doubtText(row.doubt));
 }
 
 std::string doubtfulRowsHeading(std::size_t count)

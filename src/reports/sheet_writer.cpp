@@ -1,6 +1,7 @@
 #include "sheet_writer.h"
 
 #include "byte_text.h"
+#include "character_cut.h"
 
 #include <algorithm>
 
@@ -118,19 +119,6 @@ void appendTextCell(std::string &out, std::string_view utf8)
     }
     appendHtmlEscaped(out, utf8.substr(plain));
     out += "</bdi></td>";
-}
-
-// The start of valid UTF-8 text: at most `count` characters, and "…" when
-// something was left off.
-std::string firstCharacters(std::string_view utf8, std::size_t count)
-{
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const bool continuation = (static_cast<unsigned char>(utf8[i]) & 0xC0) == 0x80;
-        if (!continuation && characters++ == count)
-            return std::string(utf8.substr(0, i)) + "…";
-    }
-    return std::string(utf8);
 }
 
 // The sums over the envelope table, to check against the tally.

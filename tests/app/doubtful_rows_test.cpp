@@ -64,29 +64,19 @@ QStringList marked(QPlainTextEdit *memo)
     return texts;
 }
 
-// Opens the list, lets `use` work on it, then closes it with Return (the
-// row that is current is chosen) unless `use` closed it.
+// Opens the list and lets `use` work on it; closes it unless `use` did.
 bool withList(mitoka::DoubtfulRowsView &view,
               const std::function<void(QDialog *, QListWidget *)> &use)
 {
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        seen = true;
-        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("doubtfulRows"));
-        use(dialog, list);
-        if (dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-    });
-    poll.start();
-    view.showList();
-    poll.stop();
-    return seen;
+    return fixture::withModal<QDialog>(
+        [&] { view.showList(); },
+        [&](QDialog *dialog) {
+            use(dialog, dialog->findChild<QListWidget *>(QStringLiteral("doubtfulRows")));
+        },
+        [](QDialog *dialog) {
+            if (dialog->isVisible())
+                dialog->done(QDialog::Rejected);
+        });
 }
 
 } // namespace

@@ -82,31 +82,38 @@ inline Clipboard clipboard()
     return {data->text(), data->data(mitoka::ShiftJisMimeType)};
 }
 
-// Runs `inspect` on the modal box that `open` brings up, then lets `close`
-// close it. Returns false when no modal box came up.
-inline bool withModalBox(const std::function<void()> &open,
-                         const std::function<void(QMessageBox *)> &inspect,
-                         const std::function<void(QMessageBox *)> &close)
+// Runs `inspect` on the modal window of type Modal that `open` brings up,
+// then lets `close` close it. Returns false when none came up.
+template <typename Modal>
+bool withModal(const std::function<void()> &open, const std::function<void(Modal *)> &inspect,
+               const std::function<void(Modal *)> &close)
 {
     bool seen = false;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
+        auto *modal = qobject_cast<Modal *>(QApplication::activeModalWidget());
+        if (!modal || !modal->isVisible())
             return;
         poll.stop();
         seen = true;
-        inspect(box);
-        close(box);
-        // Never leave a box open: the test would hang in its event loop.
-        if (box->isVisible())
-            box->done(0);
+        inspect(modal);
+        close(modal);
+        // Never leave it open: the test would hang in its event loop.
+        if (modal->isVisible())
+            modal->done(0);
     });
     poll.start();
     open();
     poll.stop();
     return seen;
+}
+
+inline bool withModalBox(const std::function<void()> &open,
+                         const std::function<void(QMessageBox *)> &inspect,
+                         const std::function<void(QMessageBox *)> &close)
+{
+    return withModal<QMessageBox>(open, inspect, close);
 }
 
 // True when `open` brings up the program's error box, a stop box with one

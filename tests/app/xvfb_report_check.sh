@@ -26,23 +26,12 @@ source "$(dirname "$0")/../../tools/check_helpers.sh"
 
 # A desktop of the test's own whose default browser for HTML is a script:
 # it keeps a copy of the page it is given and the address it came as.
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/applications"
 cat >"$work/browser" <<SCRIPT
 #!/bin/sh
 printf '%s' "\$1" >"$work/address"
 cp "\${1#file://}" "$work/opened.html"
 SCRIPT
-chmod +x "$work/browser"
-cat >"$XDG_DATA_HOME/applications/test-browser.desktop" <<ENTRY
-[Desktop Entry]
-Type=Application
-Name=Test browser
-Exec=$work/browser %u
-MimeType=text/html;
-ENTRY
-printf '[Default Applications]\ntext/html=test-browser.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
-export BROWSER=$work/browser
+xvfb_test_browser "$work/browser"
 # The program's temporary folder is the test's own.
 export TMPDIR=$work/tmp
 mkdir -p "$TMPDIR"
@@ -53,10 +42,7 @@ xvfb_window_start "$mitoka" openbox || fail "no window on Xvfb under openbox"
 memo=$'1200\n700*3\n300+200\n-500\n'
 click "${memo_b[@]}"
 xdotool key --window "$window" ctrl+a Delete
-while IFS= read -r line; do
-    xdotool type --window "$window" --delay 20 -- "$line"
-    xdotool key --window "$window" Return
-done <<<"${memo%$'\n'}"
+xvfb_type_rows "$memo"
 
 # The envelope table: the records of mitoka-calc --csv, tab-separated and
 # the text unquoted, CR LF.
@@ -106,10 +92,7 @@ echo "ok: 「2000円札を使う」 from the menu, 計算 as mitoka-calc --with-
 doubtful_memo=$'田中 一郎\n1200\n1,200\n700*3\n12345678901\n1200円\n'
 click "${memo_b[@]}"
 xdotool key --window "$window" ctrl+a Delete
-while IFS= read -r line; do
-    xdotool type --window "$window" --delay 20 -- "$line"
-    xdotool key --window "$window" Return
-done <<<"${doubtful_memo%$'\n'}"
+xvfb_type_rows "$doubtful_memo"
 sleep 0.5
 click "${B_B_calc[@]}"
 second=$(printf '%s' "$doubtful_memo" | "$calc" --json | sed 's/.*"doubtful":\[{[^}]*},{"row":[0-9]*,"text":"\([^"]*\)".*/\1/')

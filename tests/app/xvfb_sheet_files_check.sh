@@ -33,24 +33,13 @@ sheets() { find "$TMPDIR" -maxdepth 1 -name 'mitoka-sheet-*.html' | sort; }
 
 # The desktop's browser: a script that waits $work/delay seconds, as a
 # browser does while it starts, then keeps a copy of the page it was given.
-export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/applications"
 echo 0 >"$work/delay"
 cat >"$work/browser" <<SCRIPT
 #!/bin/sh
 sleep "\$(cat "$work/delay")"
 cp "\${1#file://}" "$work/opened.html.part" && mv "$work/opened.html.part" "$work/opened.html"
 SCRIPT
-chmod +x "$work/browser"
-cat >"$XDG_DATA_HOME/applications/test-browser.desktop" <<ENTRY
-[Desktop Entry]
-Type=Application
-Name=Test browser
-Exec=$work/browser %u
-MimeType=text/html;
-ENTRY
-printf '[Default Applications]\ntext/html=test-browser.desktop\n' >"$XDG_CONFIG_HOME/mimeapps.list"
-export BROWSER=$work/browser
+xvfb_test_browser "$work/browser"
 
 memo='1200'
 expected=$work/expected.html
