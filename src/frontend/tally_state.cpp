@@ -49,6 +49,8 @@ std::span<const mitoka::ResultRowRule> ShownRows()
 void ResetTally()
 {
     mitoka::ResetTally(Tally);
+    // The rows of a memo that is gone: the next 計算 finds them afresh.
+    Doubtful = {};
 }
 
 void CalculateRows(mitoka::RowList &rows)

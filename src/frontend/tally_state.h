@@ -18,6 +18,8 @@ extern mitoka::Tally Tally;
 // The last total written into the result column's total row.
 extern mitoka::Count GrandTotal;
 
+// Zeroes the counters, and forgets the doubtful rows of the last Calculate
+// (its memo is gone: Clear calls this).
 void ResetTally();
 
 // The faces the calculation pays with: the design's (no 2000-yen note) at

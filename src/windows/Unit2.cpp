@@ -3,12 +3,14 @@
 #include "application_window.h"
 #include "code_page.h"
 #include "column_clipboard.h"
+#include "doubtful_rows_menu.h"
 #include "edit_rows.h"
 #include "extra_commands.h"
 #include "report_commands.h"
 
 #include <application_identity.h>
 #include <byte_text.h>
+#include <doubtful_list.h>
 #include <form_handlers.h>
 #include <tally_state.h>
 
@@ -59,6 +61,9 @@ bool TForm2::runMenuCommand(UINT id)
         break;
     case windows::ExtraCommand::Kind::ToggleFace:
         UseFaces(calculation::Faces ^ mitoka::faceBit(command->face));
+        break;
+    case windows::ExtraCommand::Kind::ListDoubtfulRows:
+        ListDoubtfulRows();
         break;
     }
     return true;
@@ -193,4 +198,17 @@ void TForm2::UseFaces(mitoka::FaceSet faces)
         replaceRow(Memo2, *restore, mitoka::startupResultColumn()[*restore]);
         m_window.fitColumn(Memo2, {});
     }
+}
+
+// --- The rows not counted as written ----------------------------------------
+
+void TForm2::ListDoubtfulRows()
+{
+    if (calculation::Doubtful.count == 0) {
+        MessageBoxW(Handle, windows::fromUtf8(mitoka::frontend::NoDoubtfulRowsText).c_str(),
+                    windows::applicationTitle(), MB_OK | MB_ICONINFORMATION);
+        return;
+    }
+    const UINT chosen = windows::trackDoubtfulRowsMenu(Handle, memo_b, calculation::Doubtful);
+    windows::showChosenRow(memo_b, calculation::Doubtful, chosen);
 }

@@ -52,6 +52,10 @@ public:
     // Pays with `faces` from the next calculation on; the 2000 row goes
     // back to its start-up text when the 2000-yen note stops paying.
     void UseFaces(mitoka::FaceSet faces);
+    // Lists the rows the last 計算 did not count as written in a popup at
+    // the entry memo and shows the one chosen there; with none, a message
+    // box says so.
+    void ListDoubtfulRows();
 
     // Writes one denomination row of the result column.
     void ShowRow(int row, int faceMultiplier, mitoka::Count count, std::string_view zeroSuffix);

@@ -2,6 +2,7 @@
 
 #include "code_page.h"
 
+#include <doubtful_list.h>
 #include <tally_state.h>
 #include <window_reports.h>
 
@@ -18,6 +19,7 @@ namespace frontend = mitoka::frontend;
 constexpr UINT PrintSheetId = 0x1000;
 constexpr UINT CopyEnvelopesId = 0x1010;
 constexpr UINT Use2000NoteId = 0x1020;
+constexpr UINT DoubtfulRowsId = 0x1030;
 constexpr UINT FirstFaceId = 0x1100;
 constexpr UINT IdStep = 0x10;
 
@@ -54,6 +56,8 @@ std::optional<ExtraCommand> extraCommandOf(UINT id)
         return ExtraCommand{ExtraCommand::Kind::CopyEnvelopes};
     if (id == Use2000NoteId)
         return ExtraCommand{ExtraCommand::Kind::ToggleFace, face2000()};
+    if (id == DoubtfulRowsId)
+        return ExtraCommand{ExtraCommand::Kind::ListDoubtfulRows};
     for (std::size_t face = 0; face < mitoka::DenominationCount; ++face) {
         if (id == faceId(face))
             return ExtraCommand{ExtraCommand::Kind::ToggleFace, face};
@@ -89,6 +93,8 @@ void addToSystemMenu(HWND window)
                 menuText(frontend::CopyEnvelopesText, "Ctrl+Shift+C").c_str());
     AppendMenuW(menu, MF_STRING, Use2000NoteId, menuText(frontend::Use2000NoteText).c_str());
     AppendMenuW(menu, MF_POPUP, UINT_PTR(faces), menuText(frontend::FacesInUseText).c_str());
+    AppendMenuW(menu, MF_STRING, DoubtfulRowsId,
+                menuText(frontend::DoubtfulRowsCommandText).c_str());
     showFaces(window);
 }
 

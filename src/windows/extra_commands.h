@@ -2,8 +2,9 @@
 // such commands: keyboard shortcuts anywhere in the window (Ctrl+P prints
 // the sheet, Ctrl+Shift+C copies the envelope table) and items appended to
 // the window's system menu (the icon at the top left, Alt+Space): the same
-// two commands, 「2000円札を使う」 and the submenu 「使う金種」 of the faces
-// that pay, whose check marks show calculation::Faces.
+// two commands, 「2000円札を使う」, the submenu 「使う金種」 of the faces
+// that pay, whose check marks show calculation::Faces, and 「数えていない行…」,
+// the list of the rows the last 計算 did not count as written.
 #pragma once
 
 #include <windows.h>
@@ -14,7 +15,7 @@
 namespace mitoka::windows {
 
 struct ExtraCommand {
-    enum class Kind { PrintSheet, CopyEnvelopes, ToggleFace };
+    enum class Kind { PrintSheet, CopyEnvelopes, ToggleFace, ListDoubtfulRows };
     Kind kind;
     std::size_t face = 0; // ToggleFace: the index into mitoka::Denominations
 };

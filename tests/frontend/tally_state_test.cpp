@@ -45,6 +45,12 @@ TEST_F(TallyState, CalculateKeepsTheDoubtfulRowsAsTheyWereBeforeTheJoin)
     calculation::CalculateRows(counted);
     EXPECT_TRUE(calculation::Doubtful.first.empty());
     EXPECT_EQ(calculation::Doubtful.count, 0u);
+
+    // Clear forgets them with the memo.
+    calculation::CalculateRows(rows);
+    calculation::ResetTally();
+    EXPECT_TRUE(calculation::Doubtful.first.empty());
+    EXPECT_EQ(calculation::Doubtful.count, 0u);
 }
 
 // A long list keeps only the first rows it lists, and counts them all.

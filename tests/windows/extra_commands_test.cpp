@@ -2,6 +2,7 @@
 // keyboard shortcuts, under Wine: their texts with the shortcut after a
 // tab, the command each item's and each shortcut's id runs, ids that
 // WM_SYSCOMMAND passes whole, and the check marks of the faces that pay.
+// The list that 「数えていない行…」 opens: doubtful_rows_menu_test.cpp.
 #include <code_page.h>
 #include <extra_commands.h>
 
@@ -44,7 +45,8 @@ protected:
         DestroyWindow(m_window);
         calculation::Faces = mitoka::DefaultFaces;
     }
-    // The appended items, after the separator: print, copy, 2000, faces.
+    // The appended items, after the separator: print, copy, 2000, faces,
+    // the rows not counted.
     int item(int i) const { return m_plainItems + 1 + i; }
     HMENU faces() const { return GetSubMenu(m_menu, item(3)); }
     bool checked(HMENU menu, int position) const
@@ -59,13 +61,15 @@ protected:
 
 TEST_F(SystemMenu, ItemsAfterASeparatorWithTheirShortcuts)
 {
-    ASSERT_EQ(GetMenuItemCount(m_menu), m_plainItems + 5);
+    ASSERT_EQ(GetMenuItemCount(m_menu), m_plainItems + 6);
     EXPECT_TRUE(GetMenuState(m_menu, UINT(m_plainItems), MF_BYPOSITION) & MF_SEPARATOR);
     const auto utf16 = mitoka::windows::fromUtf8;
     EXPECT_EQ(itemText(m_menu, item(0)), utf16("金種表を印刷…\tCtrl+P"));
     EXPECT_EQ(itemText(m_menu, item(1)), utf16("封筒ごとの内訳をコピー\tCtrl+Shift+C"));
     EXPECT_EQ(itemText(m_menu, item(2)), utf16("2000円札を使う"));
     EXPECT_EQ(itemText(m_menu, item(3)), utf16("使う金種"));
+    EXPECT_EQ(itemText(m_menu, item(4)), utf16("数えていない行…"));
+    EXPECT_FALSE(GetSubMenu(m_menu, item(4)));
     ASSERT_TRUE(faces());
     ASSERT_EQ(GetMenuItemCount(faces()), int(mitoka::DenominationCount));
     for (std::size_t face = 0; face < mitoka::DenominationCount; ++face)
@@ -85,6 +89,7 @@ TEST_F(SystemMenu, EachItemRunsItsCommandByAnIdThatSysCommandKeepsWhole)
         {m_menu, item(0), Kind::PrintSheet, 0},
         {m_menu, item(1), Kind::CopyEnvelopes, 0},
         {m_menu, item(2), Kind::ToggleFace, *mitoka::denominationIndex(2000)},
+        {m_menu, item(4), Kind::ListDoubtfulRows, 0},
     };
     for (std::size_t face = 0; face < mitoka::DenominationCount; ++face)
         expected.push_back({faces(), int(face), Kind::ToggleFace, face});

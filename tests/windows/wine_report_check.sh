@@ -9,22 +9,30 @@
 # with the session, or at the next start after a kill, but that a browser
 # which starts slowly still gets; the options of the system menu, reached with Alt+Space
 # and the arrow keys, make 「計算」 pay as `mitoka-calc --with-2000` and
-# `--without=...` do; and a list too long for the sheet, or no program for
-# web pages, gets a message box.
+# `--without=...` do; 「数えていない行…」 there lists the rows of the last
+# 「計算」 that `mitoka-calc --json` gives as doubtful, and a row chosen in
+# the list gets the caret; and a list too long for the sheet, no program for
+# web pages, or no doubtful rows, gets a message box.
 #
 # Usage: wine_report_check.sh path/to/mitoka.exe helpers/ path/to/mitoka-calc [menu.png]
 # With a fourth argument, saves a picture of the window with its system
 # menu and 「使う金種」 open there (docs/screenshot-windows-menu.png is made
 # so).
-# Exits 77 (skipped) when Wine, Xvfb, openbox, xdotool or xclip is missing.
+# Exits 77 (skipped) when Wine, Xvfb, openbox, xdotool, xclip or Node (which
+# reads mitoka-calc's JSON) is missing.
 set -u
 
 usage="usage: $0 path/to/mitoka.exe helpers/ path/to/mitoka-calc [menu.png]"
 mitoka=${1:?$usage}
 helpers=${2:?$usage}
 message_box_text=$helpers/message_box_text.exe
+popup_menu_text=$helpers/popup_menu_text.exe
 calc=$(realpath "${3:?$usage}")
 screenshot=${4:-}
+if ! command -v node >/dev/null; then
+    echo "SKIP: node is not installed (./check installs it)"
+    exit 77
+fi
 source "$(dirname "$0")/wine_desktop.sh"
 
 # Alt+Space must reach the window: openbox again, without the binding of
@@ -57,15 +65,51 @@ temp_folder=$("$wine" cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')
 temp_folder=$("$wine" winepath -u "$temp_folder" 2>/dev/null)
 [ -d "$temp_folder" ] || fail "no temporary folder: $temp_folder"
 
+# Opens the system menu with Alt+Space and presses these keys in it.
+system_menu() {
+    click "${memo_b[@]}"
+    xdotool key alt+space
+    sleep 1
+    xdotool key --delay 200 "$@"
+    sleep 1
+}
+
+# A message box of the program: its text, and Enter on it.
+box_text() {
+    "$wine" "$message_box_text" 'ヌエラ' 2>/dev/null
+}
+box_closed() {
+    ! box_text >/dev/null
+}
+expect_box() {
+    local name=$1 expected=$2
+    wait_for 30 box_text >/dev/null || fail "no message box: $name"
+    local text
+    text=$(box_text)
+    [ "$text" = "$expected" ] || fail "message $name: $text"
+    echo "ok: message $name"
+    local owner box
+    owner=$(xprop -id "$window" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+    box=$(xdotool search --onlyvisible --name '^ヌエラ$' | grep -vx "$owner" | head -n1)
+    [ -n "$box" ] && xdotool windowactivate --sync "$box" 2>/dev/null
+    xdotool key Return
+    wait_for 10 box_closed || fail "Enter did not close the box: $name"
+}
+
 start_mitoka
+
+# 「数えていない行…」 before any 「計算」: no list yet, though the start-up
+# memo has rows such as 「700円が3人」.
+system_menu Up Return
+expect_box no-calculation-yet '数えていない行はありません。'
 
 # Names and amounts, a refund that a spreadsheet would take for a formula,
 # a sum that 「計算」 joins and a name in quotes.
 memo=$'田中 一郎\n35000*1 田中 一郎\n佐藤さんたち\n700*3\n-500*1 返金\n7000\n6000*2\n300+200\n1200*1 "鈴木"\n'
 printf '%s' "$memo" >"$wine_work/memo"
-# Replaces the entry memo's text with the memo.
+# Replaces the entry memo's text with the memo (or the file given).
 enter_memo() {
-    xclip -selection clipboard -i "$wine_work/memo"
+    xclip -selection clipboard -i "${1:-$wine_work/memo}"
     click "${B_B_Cls[@]}"
     click "${memo_b[@]}"
     xdotool key ctrl+v
@@ -112,15 +156,6 @@ expect_page() {
     cmp "$wine_work/page.html" "$wine_work/$name" || fail "the page differs from mitoka-calc --sheet $*"
     echo "ok: $name ($(wc -c <"$wine_work/$name") bytes)"
 }
-# Opens the system menu with Alt+Space and presses these keys in it.
-system_menu() {
-    click "${memo_b[@]}"
-    xdotool key alt+space
-    sleep 1
-    xdotool key --delay 200 "$@"
-    sleep 1
-}
-
 # Ctrl+Shift+C anywhere in the window: it calculates (the sum is joined,
 # the column follows) and copies the table.
 echo "held before" | xclip -selection clipboard -i
@@ -148,7 +183,7 @@ if [ -n "$screenshot" ]; then
     click "${memo_b[@]}"
     xdotool key alt+space
     sleep 1
-    xdotool key --delay 200 Up Right
+    xdotool key --delay 200 Up Up Right
     xdotool mousemove 0 0
     sleep 1
     import -window root png:- | convert - -trim +repage "$screenshot" || fail "no screenshot"
@@ -157,10 +192,11 @@ if [ -n "$screenshot" ]; then
 fi
 
 # The options, by keyboard: the last items of the system menu are
-# 「2000円札を使う」 and 「使う金種」, whose first item is 10000.
-system_menu Up Up Return
+# 「2000円札を使う」, 「使う金種」, whose first item is 10000, and
+# 「数えていない行…」.
+system_menu Up Up Up Return
 expect_column with-2000 --with-2000
-system_menu Up Right Return
+system_menu Up Up Right Return
 expect_column with-2000-without-10000 --with-2000 --without=10000
 xdotool key ctrl+shift+c
 expected_table --with-2000 --without=10000 >"$wine_work/table-with-2000-without-10000"
@@ -168,7 +204,7 @@ expect_clipboard_file table-with-2000-without-10000
 
 # The 2000 item of 「使う金種」 is the same option: off again, the 2000 row
 # gets its start-up text back at once.
-system_menu Up Right Down Down Return
+system_menu Up Up Right Down Down Return
 click "${Button2[@]}"
 sed '4s/^[0-9]*/000/' "$wine_work/with-2000-without-10000" >"$wine_work/2000-row-cleared"
 expect_clipboard_file 2000-row-cleared
@@ -179,30 +215,91 @@ second_page=${second_page#file://}
 [ "$second_page" != "$first_page" ] || fail "two pages share a file"
 
 # 10000 back: the default faces again, so the column is the design's.
-system_menu Up Right Return
+system_menu Up Up Right Return
 expect_column default-faces-again
 
-# A message box of the program: its text, and Enter on it.
-box_text() {
-    "$wine" "$message_box_text" 'ヌエラ' 2>/dev/null
+# 「数えていない行…」 after 「計算」: the popup lists the rows that
+# mitoka-calc --json gives as doubtful, under the heading with their count;
+# each row as "N行目: text — reason", the text cut after 40 characters and
+# a tab shown as a space. No row here wraps in the memo, so its rows are
+# mitoka-calc's lines.
+printf '%s' $'1200\n1,200\n田中 1200\n1000+2000+3000\n12345678901\n700*3\n700円が3人\n佐藤&鈴木 500\n田中\t1200\n' \
+    >"$wine_work/doubtful-memo"
+enter_memo "$wine_work/doubtful-memo"
+click "${B_B_calc[@]}"
+"$calc" --json "$wine_work/doubtful-memo" >"$wine_work/doubtful.json" || fail "mitoka-calc --json"
+node -e '
+    const result = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8"));
+    const shown = text => {
+        const spaced = text.replace(/\t/g, " ");
+        const characters = Array.from(spaced);
+        return characters.length > 40 ? characters.slice(0, 40).join("") + "…" : spaced;
+    };
+    const lines = [`数えていない行が ${result.doubtful_count} 行あります。`];
+    for (const row of result.doubtful)
+        lines.push(`${row.row}行目: ${shown(row.text)} — ${row.reason}`);
+    if (result.doubtful_count > result.doubtful.length)
+        lines.push(`ほかに ${result.doubtful_count - result.doubtful.length} 行あります。`);
+    process.stdout.write(lines.join("\n") + "\n");
+' "$wine_work/doubtful.json" >"$wine_work/doubtful-expected" || fail "could not read mitoka-calc --json"
+# The list holds the rows that show how a menu would take "&" and a tab.
+grep -qx '8行目: 佐藤&鈴木 500 — .*' "$wine_work/doubtful-expected" &&
+    grep -qx '9行目: 田中 1200 — .*' "$wine_work/doubtful-expected" ||
+    fail "mitoka-calc lists other doubtful rows: $(cat "$wine_work/doubtful-expected")"
+popup_items() {
+    "$wine" "$popup_menu_text" 2>/dev/null
 }
-box_closed() {
-    ! box_text >/dev/null
+popup_closed() {
+    ! popup_items >/dev/null
 }
-expect_box() {
-    local name=$1 expected=$2
-    wait_for 30 box_text >/dev/null || fail "no message box: $name"
-    local text
-    text=$(box_text)
-    [ "$text" = "$expected" ] || fail "message $name: $text"
-    echo "ok: message $name"
-    local owner box
-    owner=$(xprop -id "$window" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
-    box=$(xdotool search --onlyvisible --name '^ヌエラ$' | grep -vx "$owner" | head -n1)
-    [ -n "$box" ] && xdotool windowactivate --sync "$box" 2>/dev/null
-    xdotool key Return
-    wait_for 10 box_closed || fail "Enter did not close the box: $name"
+# Opens the list from the keyboard (the entry memo has the focus, and a
+# click would move its caret) and waits for it.
+open_doubtful_rows() {
+    xdotool key alt+space
+    sleep 1
+    xdotool key --delay 200 Up Return
+    wait_for 20 popup_items >/dev/null || fail "「数えていない行…」 opened no popup menu"
 }
+open_doubtful_rows
+popup_items >"$wine_work/doubtful-shown"
+diff "$wine_work/doubtful-expected" "$wine_work/doubtful-shown" ||
+    fail "the popup's items differ from mitoka-calc --json's doubtful rows"
+echo "ok: the popup lists mitoka-calc's $(($(wc -l <"$wine_work/doubtful-expected") - 1)) doubtful rows"
+# A row chosen: the caret is at its start in the entry memo, which has the
+# focus, so Shift+End and Ctrl+C copy the row as mitoka-calc has it.
+# Nothing is highlighted when the popup opens: the first Down highlights
+# the heading, Up the last row.
+expect_chosen_row() {
+    local name=$1 which=$2
+    shift 2
+    xdotool key --delay 200 "$@"
+    wait_for 10 popup_closed || fail "the popup stayed open after a choice ($name)"
+    echo "held before" | xclip -selection clipboard -i
+    xdotool key shift+End ctrl+c
+    node -e '
+        const rows = JSON.parse(require("fs").readFileSync(process.argv[1], "utf8")).doubtful;
+        process.stdout.write(rows.at(Number(process.argv[2])).text);
+    ' "$wine_work/doubtful.json" "$which" | iconv -f UTF-8 -t CP932 >"$wine_work/$name"
+    expect_clipboard_file "$name"
+}
+expect_chosen_row chosen-second-row 1 Down Down Down Return
+open_doubtful_rows
+expect_chosen_row chosen-last-row -1 Up Return
+# Escape closes the list and leaves the caret where it was.
+open_doubtful_rows
+xdotool key Escape
+wait_for 10 popup_closed || fail "Escape did not close the popup"
+cp "$wine_work/chosen-last-row" "$wine_work/caret-after-escape"
+echo "held before" | xclip -selection clipboard -i
+xdotool key shift+End ctrl+c
+expect_clipboard_file caret-after-escape
+
+# A memo without doubtful rows: a message box says so.
+printf '1200\n700*3\n田中\n' >"$wine_work/plain-memo"
+enter_memo "$wine_work/plain-memo"
+click "${B_B_calc[@]}"
+system_menu Up Return
+expect_box no-doubtful-rows '数えていない行はありません。'
 
 # More amount rows than the sheet holds: a message box says so and points
 # to the envelope table; nothing reaches the browser.
