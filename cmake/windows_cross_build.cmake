@@ -1,6 +1,7 @@
 # The Windows programs, cross-built with MinGW-w64 into <build>/windows as a
 # project of their own (see windows_programs.cmake), their tests under Wine,
-# and the zip of the Windows programs (target mitoka-windows-zip).
+# and the zip of the Windows programs (target mitoka-windows-zip) with its
+# test.
 
 # Sanitizers do not reach the cross build; the normal build tests it.
 if(MITOKA_SANITIZE)
@@ -65,6 +66,13 @@ add_custom_target(mitoka-windows-zip
     DEPENDS mitoka-windows
     COMMENT "Packing ${MITOKA_WINDOWS_ZIP}"
     VERBATIM)
+if(MITOKA_BUILD_TESTS)
+    # Packs a zip of the programs built, as the target does, into a scratch
+    # folder: its files, and the Japanese guide as Notepad opens it.
+    add_test(NAME packaging.windows_zip
+        COMMAND bash ${PROJECT_SOURCE_DIR}/tests/packaging/windows_zip.sh ${CMAKE_COMMAND}
+                ${MITOKA_WINDOWS_BUILD} ${PROJECT_SOURCE_DIR} ${PROJECT_VERSION})
+endif()
 
 if(MITOKA_BUILD_TESTS)
     # Each test makes a Wine prefix of its own; a missing Wine skips them.
