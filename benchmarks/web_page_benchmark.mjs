@@ -1,18 +1,23 @@
 // The web page in Chromium (headless, through the DevTools protocol):
 // the time from opening the file to the first result shown, beside a plain
-// page with the same text area and no script, and the time each keystroke
-// takes on memos of 1,000 to 100,000 rows. Prints tab-separated lines:
+// page with the same text area and no script, the time each keystroke
+// takes on memos of 1,000 to 100,000 rows, and typing on a 10,000-row memo
+// with the sheet in view, beside the plain page's text area holding the
+// same memo. Prints tab-separated lines:
 //   startup <page ms to the first result shown> <plain page ms to its first
 //           paint> <page ms until its engine has counted the memo>
 //   keystroke <rows> <median ms> <slowest ms> <median ms of the text area's
 //             own edit> <median ms to the next frame>
+//   typing <rows> <page median ms> <page 90th percentile ms> <page slowest
+//          ms> <plain median ms> <plain 90th percentile ms> <plain slowest
+//          ms> <page's longest task ms while typing>
 //   node web_page_benchmark.mjs PAGE CHROMIUM PLAYWRIGHT_CORE RUNS ROWS...
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { longMemo } from '../tests/web/memos.mjs';
+import { longMemo, randomNumbers } from '../tests/web/memos.mjs';
 
 const [pagePath, chromiumPath, playwrightPath, runsText, ...rowCounts] = process.argv.slice(2);
 const { chromium } = await import(pathToFileURL(playwrightPath).href);
@@ -32,6 +37,7 @@ const context = await chromium.launchPersistentContext(join(work, 'profile'), {
         '--disable-component-update', '--disable-sync'],
     viewport: { width: 360, height: 640 },
 });
+const percentile = (values, share) => [...values].sort((a, b) => a - b)[Math.ceil(values.length * share) - 1];
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor((values.length - 1) / 2)];
 
 // All measured from the navigation's start, as the browser records them.
@@ -108,6 +114,96 @@ for (const rows of rowCounts) {
     }, Number(rows) > 10000 ? 20 : 20 * runs); // a keystroke on 100,000 rows takes seconds to draw
     console.log(['keystroke', rows, median(times.handled).toFixed(2), Math.max(...times.handled).toFixed(2),
         median(times.edited).toFixed(2), median(times.drawn).toFixed(2)].join('\t'));
+}
+await page.close();
+
+// Typing as a clerk adds rows at the end of a long memo: an amount digit by
+// digit, Enter, a pause to read the next one off the paper (long enough for
+// the page to start on the sheet), on the page in a window tall enough to
+// show the memo and the top of the sheet at once, and on the plain page
+// with the same memo in a text area of the same size, the two taking
+// turns, a new tab each turn. Keys are sent at their times whether or not
+// the page has handled the ones before, as a keyboard sends them, each with
+// the time it was sent. A key's time runs from then (the event's time
+// stamp) to the frame after its edit has been drawn: its wait behind
+// whatever task was running, the handlers, and the drawing.
+const TYPING_ROWS = 10000;
+function typingPlan(keys) {
+    const random = randomNumbers(17);
+    const plan = [];
+    while (plan.length < keys) {
+        for (const digit of String(Math.floor(random() * 30000) + 1)) plan.push({ key: digit, pause: 80 + random() * 120 });
+        plan.push({ key: 'Enter', pause: 300 + random() * 600 });
+    }
+    return plan.slice(0, keys);
+}
+
+async function typingTimes(url, isMitoka, text, plan) {
+    const page = await context.newPage();
+    page.setDefaultTimeout(300000);
+    await page.setViewportSize({ width: 1280, height: 1400 });
+    await page.goto(url);
+    if (isMitoka) await page.waitForSelector('html[data-engine="ready"]');
+    await page.evaluate(([memoText, mitoka]) => {
+        const memo = document.getElementById('memo');
+        if (!mitoka) {
+            memo.wrap = 'off';
+            memo.style.cssText = 'display: block; width: 48rem; height: 60vh; font: 1.125rem/1.5 monospace';
+        }
+        memo.value = memoText;
+        memo.dispatchEvent(new Event('input'));
+        memo.focus();
+        memo.setSelectionRange(memoText.length, memoText.length);
+        window.keyTimes = [];
+        window.addEventListener('keydown', (event) => {
+            const sent = event.timeStamp;
+            requestAnimationFrame(() => setTimeout(() => window.keyTimes.push(performance.now() - sent), 0));
+        }, true);
+        window.longestTask = 0;
+        new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) window.longestTask = Math.max(window.longestTask, entry.duration);
+        }).observe({ type: 'longtask' });
+    }, [text, isMitoka]);
+    if (isMitoka) {
+        const sheetInView = await page.evaluate(() => document.getElementById('sheet').getBoundingClientRect().top < innerHeight);
+        if (!sheetInView) throw new Error('the sheet is not in view');
+        await page.waitForSelector('html[data-sheet="current"]');
+        await page.evaluate(() => { window.longestTask = 0; });
+    }
+    const session = await context.newCDPSession(page);
+    const sent = [];
+    for (const { key, pause } of plan) {
+        const down = key === 'Enter' ? { key, code: 'Enter', windowsVirtualKeyCode: 13, text: '\r' }
+            : { key, code: `Digit${key}`, windowsVirtualKeyCode: 48 + Number(key), text: key };
+        const timestamp = Date.now() / 1000;
+        sent.push(session.send('Input.dispatchKeyEvent', { type: 'keyDown', timestamp, ...down }));
+        sent.push(session.send('Input.dispatchKeyEvent', { type: 'keyUp', timestamp, key, code: down.code,
+            windowsVirtualKeyCode: down.windowsVirtualKeyCode }));
+        await new Promise((resolve) => setTimeout(resolve, pause));
+    }
+    await Promise.all(sent);
+    await page.waitForFunction((keys) => window.keyTimes.length >= keys, plan.length);
+    const result = await page.evaluate(() => ({ times: window.keyTimes, longestTask: window.longestTask }));
+    await page.close();
+    return result;
+}
+
+{
+    const text = longMemo(TYPING_ROWS, 5);
+    const plan = typingPlan(20 * runs);
+    const mitoka = [];
+    const plain = [];
+    let longestTask = 0;
+    for (let turn = 0; turn < runs; ++turn) {
+        const keys = plan.slice(turn * 20, turn * 20 + 20);
+        for (const isMitoka of turn % 2 ? [false, true] : [true, false]) {
+            const result = await typingTimes(pathToFileURL(isMitoka ? pagePath : plainPath).href, isMitoka, text, keys);
+            (isMitoka ? mitoka : plain).push(...result.times);
+            if (isMitoka) longestTask = Math.max(longestTask, result.longestTask);
+        }
+    }
+    const figures = (times) => [median(times), percentile(times, 0.9), Math.max(...times)].map((t) => t.toFixed(1));
+    console.log(['typing', TYPING_ROWS, ...figures(mitoka), ...figures(plain), longestTask.toFixed(0)].join('\t'));
 }
 await context.close();
 rmSync(work, { recursive: true, force: true });

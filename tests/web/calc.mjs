@@ -5,10 +5,11 @@ import { execFileSync } from 'node:child_process';
 export function makeCalc(program) {
     const run = (options, memo) => execFileSync(program, options, { input: memo, maxBuffer: 1 << 28 });
     return {
-        // The result column's rows and the total, and the faces' counts.
+        // The result column's rows and the total, the faces' counts, and the
+        // memo's rows as the engine splits them (after the join).
         result(memo, args = []) {
             const json = JSON.parse(run(['--json', ...args], memo).toString('utf8'));
-            return { column: json.column, total: String(json.total), faces: json.faces, counts: json.counts };
+            return { column: json.column, total: String(json.total), faces: json.faces, counts: json.counts, rows: json.rows };
         },
         // The column as its Copy command gives it (CR LF between rows).
         columnText: (memo, args = []) => run(['--column', ...args], memo).toString('utf8'),

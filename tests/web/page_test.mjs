@@ -1,9 +1,11 @@
 // The web page in Debian's Chromium, driven through the DevTools protocol
 // (playwright-core): live results equal to mitoka-calc's, key by key and on
-// a table of memos, with the default faces and with the options; ?+?, 計算
-// and the undo of their join; the Copy buttons; the envelope table, the
-// bank order and their copy; printing; the memo in the address; no network
-// request; the layout on a phone and on a desktop, with screenshots.
+// a table of memos, with the default faces and with the options; every row
+// break on a line of its own, however the memo came in; ?+?, 計算 and the
+// undo of their join; the Copy buttons; the envelope table, the bank order
+// and their copy; typing while a long sheet is written; printing; the memo
+// in the address and the link's limit; no network request; the layout on a
+// phone and on a desktop, with screenshots.
 //   node page_test.mjs --page mitoka-<version>-web.html --calc mitoka-calc
 //                      --chromium /usr/bin/chromium [--screenshots DIR]
 import assert from 'node:assert/strict';
@@ -91,8 +93,9 @@ async function shown(page) {
     }));
 }
 
-// The memo as the text area holds it: every CR LF and lone CR is an LF.
-const asTextArea = (text) => text.replace(/\r\n?/g, '\n');
+// The memo as the page holds it: every row break (CR LF, a lone CR,
+// U+2028, U+2029) is an LF, so that each line of the text area is a row.
+const asTextArea = (text) => text.replace(/\r\n?|[\u2028\u2029]/g, '\n');
 
 // `args`: mitoka-calc's options for the faces the page is set to.
 async function expectResultOf(page, memo, name, args = []) {
@@ -113,9 +116,16 @@ async function chooseFaces(page, choice) {
     }
 }
 
+// Brings the sheet on screen, where the page writes it, and waits until
+// it follows the memo.
+async function sheetShown(page) {
+    await page.locator('#sheet').scrollIntoViewIfNeeded();
+    await page.waitForSelector('html[data-sheet="current"]');
+}
+
 // What the page's sheet shows: its tables' cells, row by row.
 async function sheetTables(page) {
-    await page.waitForSelector('html[data-sheet="current"]');
+    await sheetShown(page);
     return page.evaluate(() => {
         const rows = (selector) => [...document.querySelectorAll(selector)].map((tr) => [...tr.cells].map((c) => c.textContent));
         return {
@@ -125,6 +135,45 @@ async function sheetTables(page) {
             check: document.querySelector('#sheet .check')?.textContent,
         };
     });
+}
+
+// Whether the page's sheet is mitoka-calc's page, element for element,
+// once the envelope table's row groups, which the page adds one by one,
+// are taken as the one the engine writes. Returns '' when it is, else
+// where the two part.
+async function sheetDifference(page, memo, args = []) {
+    return page.evaluate((html) => {
+        const expected = new DOMParser().parseFromString(html.replace(/<style>[\s\S]*?<\/style>/, ''), 'text/html').body.innerHTML;
+        const shown = document.getElementById('sheet').cloneNode(true);
+        const groups = [...shown.querySelectorAll('table.envelopes > tbody')];
+        if (groups.length > 0) {
+            groups.at(-1).replaceChildren(...groups.flatMap((group) => [...group.childNodes]));
+            for (const group of groups.slice(0, -1)) group.remove();
+        }
+        const actual = shown.innerHTML;
+        if (actual === expected) return '';
+        let at = 0;
+        while (actual[at] === expected[at]) ++at;
+        return `at ${at} of ${expected.length}: ${JSON.stringify(actual.slice(at - 80, at + 80))} ` +
+            `instead of ${JSON.stringify(expected.slice(at - 80, at + 80))}`;
+    }, calc.sheet(memo, args));
+}
+
+// The rows of the text area: its lines, less the empty one after a final
+// line feed.
+const linesOf = (text) => {
+    const lines = text.split('\n');
+    if (lines.at(-1) === '') lines.pop();
+    return lines;
+};
+
+// The first rows of a mixed memo, up to and with its `count`-th counted
+// row, as mitoka-calc counts them.
+function memoOfCountedRows(count, seed) {
+    const memo = longMemo(count * 2, seed);
+    const records = parseRecords(calc.csv(memo), ',');
+    assert.ok(records.length > count + 1, 'enough counted rows');
+    return memo.split('\n').slice(0, Number(records[count][0])).join('\n');
 }
 
 const plainNumber = (text) => (text === '' ? '0' : text.replaceAll(',', ''));
@@ -220,6 +269,7 @@ test('every memo of the table shows what mitoka-calc gives', async () => {
     const page = await openPage();
     for (const [name, memo] of MEMOS) {
         await page.fill('#memo', memo);
+        assert.equal((await shown(page)).memo, asTextArea(memo), name);
         await expectResultOf(page, asTextArea(memo), name);
         await expectResultOf(page, memo, `${name}, with its own line breaks`);
     }
@@ -278,10 +328,97 @@ test('the join keeps every other character as it was, lone surrogates included',
         memo.value = text;
         memo.dispatchEvent(new Event('input'));
         document.getElementById('join').click();
-        return memo.value === '\uD800 メモ\n500\n\uDC00\u2028101\n1';
+        return memo.value === '\uD800 メモ\n500\n\uDC00\n101\n1';
     });
     assert.equal(result, true);
     await page.close();
+});
+
+// Each form of row break the engine reads, and a memo where a counted row
+// follows a note: were the break not a line break on screen, 1000000 would
+// read as part of the note "田中 さん", and count unseen.
+const ROW_BREAKS = [['LF', '\n'], ['CR LF', '\r\n'], ['CR', '\r'], ['U+2028', '\u2028'], ['U+2029', '\u2029']];
+const rowsWith = (rowBreak) => ['田中 さん', '1000000', '佐藤', '2000', '', '700*3 メモ', ''].join(rowBreak);
+
+// The ways text enters the memo at the caret, in a memo that holds
+// `before` with the caret at `caret`. `undoable`: one Ctrl+Z gives the
+// memo back as it was.
+const INSERTIONS = [
+    ['a paste', true, async (page, text) => {
+        await page.evaluate((t) => navigator.clipboard.writeText(t), text);
+        await page.keyboard.press('Control+V');
+    }],
+    ['typing', true, (page, text) => page.keyboard.insertText(text)],
+    ['an edit the text area makes on its own (a drop, an input method)', false, (page, text) => page.evaluate((t) => {
+        // The text in place of the selection, the caret after it, and its
+        // input event, as the browser's own edits come.
+        const memo = document.getElementById('memo');
+        const { selectionStart, selectionEnd, value } = memo;
+        memo.setRangeText(t, selectionStart, selectionEnd);
+        const caret = selectionStart + memo.value.length - (value.length - (selectionEnd - selectionStart));
+        memo.setSelectionRange(caret, caret);
+        memo.dispatchEvent(new InputEvent('input', { inputType: 'insertFromDrop' }));
+    }, text)],
+];
+
+test('every row break is a line break of the memo: its lines are the rows counted', async (t) => {
+    const expectRowsOnLines = async (page, typed, name) => {
+        const now = await shown(page);
+        assert.equal(now.memo, asTextArea(typed), name);
+        assert.deepEqual(linesOf(now.memo), calc.result(typed).rows, `${name}: the lines are the engine's rows`);
+        await expectResultOf(page, now.memo, name);
+        assert.equal(now.total, calc.result(typed).total, name);
+    };
+
+    await t.test('through the address', async () => {
+        for (const [breakName, rowBreak] of ROW_BREAKS) {
+            const memo = rowsWith(rowBreak);
+            const page = await openPage('#memo=' + encodeURIComponent(memo));
+            await expectRowsOnLines(page, memo, breakName);
+            assert.equal(linesOf((await shown(page)).memo)[1], '1000000', `${breakName}: the amount on its own line`);
+            assert.equal((await shown(page)).total, '1004100', breakName);
+            await page.close();
+        }
+    });
+
+    await t.test('through a paste, typing, and the text area\'s own edits, at the caret', async () => {
+        const page = await openPage();
+        const before = '前\n後';
+        for (const [how, undoable, insert] of INSERTIONS) {
+            for (const [breakName, rowBreak] of ROW_BREAKS) {
+                const name = `${how}, ${breakName}`;
+                const text = rowsWith(rowBreak);
+                await page.evaluate((memoText) => {
+                    const memo = document.getElementById('memo');
+                    memo.value = memoText;
+                    memo.dispatchEvent(new Event('input'));
+                    memo.focus();
+                    memo.setSelectionRange(2, 2);
+                }, before);
+                await insert(page, text);
+                const typed = before.slice(0, 2) + text + before.slice(2);
+                await expectRowsOnLines(page, typed, name);
+                const caret = await page.evaluate(() => [document.getElementById('memo').selectionStart, document.getElementById('memo').selectionEnd]);
+                assert.deepEqual(caret, Array(2).fill(2 + asTextArea(text).length), `${name}: the caret after the text`);
+                if (undoable) {
+                    await page.keyboard.press('Control+Z');
+                    assert.equal((await shown(page)).memo, before, `${name}: one undo`);
+                    await expectResultOf(page, before, `${name}, undone`);
+                }
+            }
+        }
+        // A long list pasted with U+2028 between its rows, too long to go
+        // in as an edit the browser can undo.
+        const long = longMemo(3000, 29).split('\n').join('\u2028');
+        await page.evaluate((t) => navigator.clipboard.writeText(t), long);
+        await page.keyboard.press('Control+A');
+        await page.keyboard.press('Control+V');
+        const now = await shown(page);
+        assert.equal(now.memo, asTextArea(long), 'a long paste');
+        assert.equal(linesOf(now.memo).length, calc.result(long).rows.length, 'a long paste: a line per row');
+        await expectResultOf(page, long, 'a long paste');
+        await page.close();
+    });
 });
 
 test('the options: the faces that pay, as mitoka-calc pays with the same options', async () => {
@@ -334,6 +471,7 @@ test('the envelope table and the bank order are mitoka-calc\'s', async () => {
         const totals = records.at(-1);
         const { faces, counts, total } = calc.result(ENVELOPE_MEMO, args);
         const tables = await sheetTables(page);
+        assert.equal(await sheetDifference(page, ENVELOPE_MEMO, args), '', `the sheet ${args.join(' ')}`);
 
         // One row per counted row: its number, its text (as typed, the
         // first 100 characters), amount, envelopes and the pieces of one
@@ -387,9 +525,99 @@ test('past 10,000 amount rows the page says the sheet cannot hold them, and copi
     const memo = Array.from({ length: 10001 }, (_, i) => `${i + 1}*2`).join('\n');
     await paste(page, memo);
     await page.click('#copy-envelopes');
+    await sheetShown(page);
     assert.match(await page.textContent('#sheet'), /10,001 行.*10,000 行まで/);
     assert.deepEqual(parseRecords(await clipboard(page), '\t'), parseRecords(calc.csv(memo), ','));
     await expectResultOf(page, memo, '10,001 amounts');
+    await page.close();
+});
+
+test('a key typed while a 10,000-row sheet is being written waits behind no task of 200 ms or more, and the sheet then is whole', async () => {
+    const memo = memoOfCountedRows(10000, 13);
+    // A window tall enough to show the memo and the top of the sheet.
+    const page = await openPage('', { width: 1280, height: 1400 });
+    await paste(page, memo);
+    assert.ok(await page.evaluate(() => ['memo', 'sheet'].every((id) => {
+        const box = document.getElementById(id).getBoundingClientRect();
+        return box.top < innerHeight && box.bottom > 0;
+    })), 'the memo and the sheet on screen together');
+    await page.waitForSelector('html[data-sheet="current"]');
+    assert.equal(await sheetDifference(page, memo), '', 'the sheet after the paste');
+
+    // Every long task from here on, and each key as the page gets it: when
+    // it was sent, when its handler ran, and how far the sheet had got.
+    await page.evaluate(() => {
+        window.longTasks = [];
+        new PerformanceObserver((list) => {
+            for (const entry of list.getEntries()) window.longTasks.push({ start: entry.startTime, end: entry.startTime + entry.duration });
+        }).observe({ type: 'longtask' });
+        window.keys = [];
+        document.getElementById('memo').addEventListener('keydown', (event) => window.keys.push({
+            key: event.key, sent: event.timeStamp, handled: performance.now(), sheet: document.documentElement.dataset.sheet,
+            rows: document.querySelectorAll('#sheet table.envelopes > tbody > tr:not(.total)').length,
+        }));
+    });
+    const rowsShown = () => page.evaluate(() => document.querySelectorAll('#sheet table.envelopes > tbody > tr:not(.total)').length);
+    // Until the page writes the sheet again and has some of its rows in.
+    const sheetHalfWritten = () => page.waitForFunction(() => {
+        const rows = document.querySelectorAll('#sheet table.envelopes > tbody > tr:not(.total)').length;
+        return document.documentElement.dataset.sheet === 'pending' && rows > 0 && rows < 10000;
+    }, null, { timeout: 60000 }).catch(() => assert.fail('the sheet was never seen half written'));
+
+    // A blank row added at the start and taken away again: the memo still
+    // counts the same 10,000 rows, each now a row further down, and the
+    // sheet is written anew twice more.
+    await page.keyboard.press('Control+Home');
+    await page.keyboard.press('Enter');
+    await sheetHalfWritten();
+    await page.keyboard.press('Backspace');
+    assert.equal((await shown(page)).memo, memo);
+    const { keys, longTasks } = await page.evaluate(() => ({ keys: window.keys, longTasks: window.longTasks }));
+    const key = keys.find((k) => k.key === 'Backspace');
+    assert.equal(key.sheet, 'pending');
+    assert.ok(key.rows > 0 && key.rows < 10000, `the key came while the sheet was being written (${key.rows} rows in)`);
+    const inTheWay = longTasks.filter((task) => task.end - task.start > 200 && task.start < key.handled && task.end > key.sent);
+    assert.deepEqual(inTheWay, [], 'no task of 200 ms or more between the key and its handler');
+
+    // Printed halfway: the whole sheet, as it is once written.
+    await sheetHalfWritten();
+    const pdf = join(work, 'long.pdf');
+    writeFileSync(pdf, await page.pdf({ format: 'A4' }));
+    assert.equal(await page.getAttribute('html', 'data-sheet'), 'current', 'printing wrote the rest');
+    assert.equal(await rowsShown(), 10000);
+    assert.equal(await sheetDifference(page, memo), '', 'the sheet once printed');
+    const printed = execFileSync('pdftotext', ['-layout', pdf, '-']).toString('utf8');
+    const records = parseRecords(calc.csv(memo), ',');
+    const grouped = (n) => Number(n).toLocaleString('en-US');
+    for (const [row, , amount] of [records[1], records[5000], records[10000]]) {
+        assert.match(printed, new RegExp(`^\\s*${grouped(row)} .* ${grouped(amount)} `, 'm'), `row ${row} printed`);
+    }
+    assert.match(printed, new RegExp(`合計 ${grouped(calc.result(memo).total)}円`));
+    assert.match(printed, /検算.*一致/);
+
+    await page.click('#copy-envelopes');
+    assert.deepEqual(parseRecords(await clipboard(page), '\t'), records);
+
+    // A digit typed at the end changes the last rows and the totals: the
+    // sheet keeps the rest of what it shows.
+    await page.evaluate(() => { window.firstGroup = document.querySelector('#sheet table.envelopes > tbody'); });
+    await page.focus('#memo');
+    await page.keyboard.press('Control+End');
+    await page.keyboard.type('7');
+    await page.waitForSelector('html[data-sheet="current"]');
+    assert.equal(await sheetDifference(page, memo + '7'), '', 'the sheet after a digit at the end');
+    assert.equal(await page.evaluate(() => window.firstGroup.isConnected), true, 'the first rows stayed in place');
+    await page.close();
+});
+
+test('the sheet is written only when it comes on screen', async () => {
+    const page = await openPage('', { width: 1280, height: 800 });
+    const memo = memoOfCountedRows(300, 19);
+    await paste(page, memo);
+    await page.waitForTimeout(1000); // four times the pause after which a sheet on screen follows the memo
+    assert.equal(await page.getAttribute('html', 'data-sheet'), 'pending', 'off screen, the sheet waits');
+    await sheetShown(page);
+    assert.equal(await sheetDifference(page, memo), '');
     await page.close();
 });
 
@@ -416,7 +644,7 @@ test('Copy puts a column on the clipboard as the window does', async () => {
 test('#memo= opens with its memo, and リンクをコピー gives such an address', async () => {
     const memo = '田中 300+200\n1200\n〜\n100\u2028200';
     const page = await openPage('#memo=' + encodeURIComponent(memo));
-    assert.equal((await shown(page)).memo, memo);
+    assert.equal((await shown(page)).memo, asTextArea(memo));
     await expectResultOf(page, memo, 'from the address');
 
     await page.fill('#memo', '佐藤\n700*3\n+ & # %');
@@ -434,6 +662,46 @@ test('#memo= opens with its memo, and リンクをコピー gives such an addres
     assert.equal((await shown(broken)).memo, SAMPLE_MEMO);
     assert.match(await broken.textContent('#status'), /読めませんでした/);
     await broken.close();
+    await page.close();
+});
+
+// A mixed memo whose percent-encoded UTF-8 text is `length` characters,
+// its last row padded to the length.
+function memoOfEncodedLength(length) {
+    let memo = '';
+    let encoded = 0;
+    for (const row of longMemo(Math.ceil(length / 6), 23).split('\n')) {
+        const size = encodeURIComponent(row).length + 3; // a row and %0A
+        if (encoded + size > length - 10) break;
+        memo += row + '\n';
+        encoded += size;
+    }
+    return memo + 'x'.repeat(length - encoded);
+}
+
+test('リンクをコピー copies no link past 2 MiB of address, which Chromium would not open, and copies one at 2 MiB', async () => {
+    const LIMIT = 2 * 1024 * 1024;
+    const page = await openPage();
+    const start = await page.evaluate(() => location.href.split('#')[0] + '#memo=');
+    for (const [name, length, copied] of [['one character over', LIMIT + 1, false], ['at the limit', LIMIT, true]]) {
+        const memo = memoOfEncodedLength(length - start.length);
+        await paste(page, memo);
+        await page.evaluate(() => navigator.clipboard.writeText('コピー済みの文字'));
+        await page.click('#copy-link');
+        if (!copied) {
+            assert.match(await page.textContent('#status'), /リンクにするには長すぎます.*2 MiB/, name);
+            assert.equal(await page.getAttribute('#status', 'class'), 'error', name);
+            assert.equal(await clipboard(page), 'コピー済みの文字', `${name}: the clipboard keeps what it had`);
+            continue;
+        }
+        const link = await clipboard(page);
+        assert.equal(link.length, LIMIT, name);
+        const second = await context.newPage();
+        await second.goto(link);
+        await second.waitForSelector('html[data-engine="ready"]');
+        assert.equal((await shown(second)).memo, memo, `${name}: the link opens with the memo`);
+        await second.close();
+    }
     await page.close();
 });
 

@@ -1,9 +1,9 @@
 'use strict';
 // The page's side of Mitoka: loads the engine (WebAssembly, carried in this
 // file), hands it the memo as UTF-16 on every change and shows the result
-// column it gives back, then the sheet it writes (bank order and envelope
-// table), which is also what the page prints. The engine needs nothing from
-// the system: it is instantiated with no imports.
+// column it gives back, then, when the sheet is on screen or printed, the
+// sheet it writes (bank order and envelope table). The engine needs nothing
+// from the system: it is instantiated with no imports.
 (() => {
     // The faces of the denomination column; the engine takes the ones that
     // pay as a mask, bit i for FACES[i].
@@ -13,6 +13,20 @@
     // total follow every key.
     const SHEET_DELAY_MS = 250;
     const SHEET_ROW_LIMIT = 10000;
+    // The envelope table goes into the page this many rows a frame, so that
+    // no task of building a long sheet keeps a key waiting, in row groups
+    // of SHEET_GROUP_ROWS: the page lays out and draws a row group only
+    // while some of it is on screen (page.css).
+    const SHEET_SLICE_ROWS = 200;
+    const SHEET_GROUP_ROWS = 50;
+    // A link longer than this is refused by Chromium (2 MiB of address).
+    const LINK_LIMIT = 2 * 1024 * 1024;
+    // Inserting a text into a text area as an edit the browser can undo
+    // (execCommand) costs Chromium about half a microsecond per character
+    // of the memo for every line break inserted; past this many (line
+    // breaks times characters, some 50 ms) a text goes in as a plain change
+    // of the value, which the browser cannot undo.
+    const UNDOABLE_INSERT_LIMIT = 100000;
     const DENOMINATION_COLUMN = '金種\r\n10000\r\n5000\r\n2000\r\n1000\r\n500\r\n100\r\n50\r\n10\r\n5\r\n1\r\n合計\r\n';
     const MEMO_FRAGMENT = 'memo=';
     const TOO_LARGE = 'このメモは大きすぎて計算できません。行を減らしてください。';
@@ -33,13 +47,68 @@
     let rows = [...resultColumn.firstChild.nodeValue.split('\n').slice(0, 11), total.textContent];
     let undo = null; // {before, after}: the memo around the last join
     let tooLarge = false; // the last memo did not fit the engine's memory
-    let envelopeTable = null; // the envelope table as tab-separated text
+    let version = 0; // counts the changes of the memo and of the faces
+    let reports = null; // the engine's reports: {version, counted, envelopeTable, sheetHtml}
+    let sheetBuild = null; // the sheet going into the page (splitSheet)
+    let shownSheet = null; // the engine's sheet in the page: {tableStart, groups}, as HTML text
     let sheetTimer = 0;
+    let sheetFrame = 0;
+    let sheetInView = !('IntersectionObserver' in window);
     let printStyle = null; // the sheet's own style, for print
 
     function say(text, isError = false) {
         status.textContent = text;
         status.classList.toggle('error', isError);
+    }
+
+    // The engine ends a row at LF, CR LF, a lone CR, U+2028 and U+2029, but
+    // a text area breaks its lines at LF alone (its value holds every CR LF
+    // and lone CR as LF): U+2028 and U+2029 may show inside a line, and a
+    // row the engine counts would hide in a line that reads as a note.
+    // Every text that enters the memo has its row breaks turned into LF, so
+    // that the lines on screen are the rows counted.
+    const OTHER_ROW_BREAKS = /\r\n?|[\u2028\u2029]/g;
+    const withLineFeeds = (text) => text.replace(OTHER_ROW_BREAKS, '\n');
+    // What the text area itself would not turn into LF.
+    const hasSeparators = (text) => /[\u2028\u2029]/.test(text);
+
+    // Puts `text` in place of the memo's characters from `start` to `end`,
+    // with its input event. The memo in focus takes it as one edit that
+    // the browser can undo, on its own (setting the selection first and
+    // after closes the typing around it); otherwise, or where the edit
+    // would take long, as a plain change of the value.
+    function replaceInMemo(text, start, end, inputType) {
+        const breaks = text.split('\n').length - 1;
+        if (document.activeElement === memo && breaks * (memo.value.length + text.length) <= UNDOABLE_INSERT_LIMIT) {
+            memo.setSelectionRange(start, end);
+            if (document.execCommand('insertText', false, text)) {
+                memo.setSelectionRange(memo.selectionEnd, memo.selectionEnd);
+                return;
+            }
+        }
+        memo.setRangeText(text, start, end, 'end');
+        memo.dispatchEvent(new InputEvent('input', { inputType, data: text }));
+    }
+
+    // The memo's own edits that brought U+2028 or U+2029 in (a drop, an
+    // input method): one edit over the span they lie in, the selection
+    // kept where it was (each becomes one LF, so no offset moves). Returns
+    // true when it rewrote the memo, whose input event has then followed.
+    function keepRowsOnLines() {
+        const text = memo.value;
+        if (!hasSeparators(text)) return false;
+        const first = text.search(/[\u2028\u2029]/);
+        const end = Math.max(text.lastIndexOf('\u2028'), text.lastIndexOf('\u2029')) + 1;
+        const { selectionStart, selectionEnd, selectionDirection } = memo;
+        replaceInMemo(withLineFeeds(text.slice(first, end)), first, end, 'insertReplacementText');
+        memo.setSelectionRange(selectionStart, selectionEnd, selectionDirection);
+        return true;
+    }
+
+    // The page's own writes of the memo.
+    function setMemo(text) {
+        memo.value = withLineFeeds(text);
+        return memo.value;
     }
 
     // The engine's module, carried in the page in base64. Both decoders
@@ -89,7 +158,9 @@
         totalBar.textContent = rows[11];
     }
 
-    function recalculate() {
+    // The column and the total for the memo as it is now; the sheet then
+    // follows `sheetDelay` ms later, if it is on screen.
+    function recalculate(sheetDelay = SHEET_DELAY_MS) {
         if (!engine) return;
         try {
             const text = memo.value;
@@ -104,41 +175,193 @@
             say(TOO_LARGE, true);
             startEngine();
         }
-        scheduleSheet();
+        ++version;
+        sheetOutOfDate(sheetDelay);
     }
 
-    function scheduleSheet() {
-        clearTimeout(sheetTimer);
-        document.documentElement.dataset.sheet = 'pending';
-        sheetTimer = setTimeout(refreshSheet, SHEET_DELAY_MS);
-    }
-
-    // The sheet and the envelope table for the memo as it is now.
-    function refreshSheet() {
-        clearTimeout(sheetTimer);
-        if (!engine) return;
-        envelopeTable = null;
+    // The engine's reports of the memo as it is now: the envelope table
+    // (tab-separated) and the sheet (null past the sheet's limit), or null
+    // when the memo does not fit the engine's memory.
+    function currentReports() {
+        if (reports?.version === version) return reports;
+        reports = null;
+        if (!engine) return null;
         try {
             const text = memo.value;
             writeMemo(text);
             const counted = engine.mitoka_reports(text.length, faces());
-            envelopeTable = utf8At(engine.mitoka_envelope_table(), engine.mitoka_envelope_table_length());
+            const envelopeTable = utf8At(engine.mitoka_envelope_table(), engine.mitoka_envelope_table_length());
             const length = engine.mitoka_sheet_length();
-            if (length > 0) showSheet(utf8At(engine.mitoka_sheet(), length));
-            else showNoSheet(`金額の行が ${counted.toLocaleString('ja-JP')} 行あります。金種表に載せられるのは ${SHEET_ROW_LIMIT.toLocaleString('ja-JP')} 行までです。封筒の表はコピーして表計算ソフトに貼り付けられます。`);
+            const sheetHtml = length > 0 ? utf8At(engine.mitoka_sheet(), length) : null;
+            reports = { version, counted, envelopeTable, sheetHtml };
         } catch (error) {
-            showNoSheet(TOO_LARGE);
             startEngine();
         }
-        document.documentElement.dataset.sheet = 'current';
+        return reports;
     }
 
-    // Shows the engine's sheet, one HTML page: its body in the page, its
-    // style (its one <style> element) for print only. The style is taken
-    // out before parsing, as the page's policy would refuse it in the
+    // The sheet is written into the page only when it is needed: when it is
+    // on screen, and in full before printing. The envelope table's copy
+    // needs only the engine's text, not the page. On screen a long sheet
+    // goes in a step a frame: the engine's reports; the heading, the bank
+    // order, the envelope table's head and totals and the cross-check;
+    // then the envelope table's rows, a slice at a time, so that a key
+    // typed meanwhile waits for no more than one step, and stops the
+    // writing until the next pause. `data-sheet` on the root is 'current'
+    // once the whole sheet for the memo as it is is in the page, 'pending'
+    // until then, while the sheet is marked busy for screen readers.
+    function sheetOutOfDate(delay) {
+        stopSheet();
+        document.documentElement.dataset.sheet = 'pending';
+        sheet.setAttribute('aria-busy', 'true');
+        if (sheetInView) sheetTimer = setTimeout(startSheet, delay);
+    }
+
+    function stopSheet() {
+        clearTimeout(sheetTimer);
+        cancelAnimationFrame(sheetFrame);
+        sheetTimer = 0;
+        sheetFrame = 0;
+        sheetBuild = null;
+    }
+
+    function sheetIsCurrent() {
+        return document.documentElement.dataset.sheet === 'current';
+    }
+
+    function sheetDone() {
+        stopSheet();
+        document.documentElement.dataset.sheet = 'current';
+        sheet.removeAttribute('aria-busy');
+    }
+
+    // Writes the sheet in steps, one a frame: the engine's reports, then
+    // the head, then the rows slice by slice.
+    function startSheet() {
+        stopSheet();
+        if (!engine) return; // the engine's first result schedules the sheet again
+        currentReports();
+        sheetFrame = requestAnimationFrame(writeSheetHead);
+    }
+
+    // Shows the sheet's head, or the note in its place, and asks for the
+    // rows.
+    function writeSheetHead() {
+        sheetFrame = 0;
+        const now = currentReports();
+        if (!now) {
+            showNoSheet(TOO_LARGE);
+        } else if (now.sheetHtml === null) {
+            showNoSheet(`金額の行が ${now.counted.toLocaleString('ja-JP')} 行あります。金種表に載せられるのは ${SHEET_ROW_LIMIT.toLocaleString('ja-JP')} 行までです。封筒の表はコピーして表計算ソフトに貼り付けられます。`);
+        } else {
+            sheetBuild = splitSheet(now.sheetHtml);
+            if (!showSheetHead(sheetBuild)) {
+                showSheet(now.sheetHtml); // a page of another form: shown whole
+            } else if (sheetBuild.next < sheetBuild.groups.length) {
+                sheetFrame = requestAnimationFrame(addSheetRows);
+                return;
+            }
+        }
+        sheetDone();
+    }
+
+    function addSheetRows() {
+        sheetFrame = 0;
+        addRows(sheetBuild, SHEET_SLICE_ROWS);
+        if (sheetBuild.next < sheetBuild.groups.length) sheetFrame = requestAnimationFrame(addSheetRows);
+        else sheetDone();
+    }
+
+    // The sheet in full, at once: for printing.
+    function finishSheet() {
+        if (sheetIsCurrent() || !engine) return;
+        if (!sheetBuild) {
+            stopSheet();
+            writeSheetHead();
+        }
+        if (!sheetBuild) return;
+        addRows(sheetBuild, Infinity);
+        sheetDone();
+    }
+
+    // The sheet's page split into its head (the whole page without the
+    // envelope table's counted rows, which leaves the totals row in place),
+    // the envelope table's start (up to its rows), and those rows in groups
+    // of SHEET_GROUP_ROWS, as HTML text. Each row ends in "</tr>" (a text
+    // in a cell has its "<" escaped) and the line feed after it. A page of
+    // another form is all head.
+    function splitSheet(html) {
+        const table = html.indexOf('<table class="envelopes">');
+        const body = table < 0 ? -1 : html.indexOf('<tbody>', table);
+        const first = body < 0 ? -1 : body + '<tbody>'.length;
+        const totals = first < 0 ? -1 : html.indexOf('<tr class="total">', first);
+        if (totals < 0) return { head: html, tableStart: '', groups: [], next: 0 };
+        const rows = html.slice(first, totals);
+        const groups = [];
+        for (let start = 0; start < rows.length;) {
+            let end = start;
+            for (let i = 0; i < SHEET_GROUP_ROWS && end < rows.length; ++i) {
+                const close = rows.indexOf('</tr>\n', end);
+                end = close < 0 ? rows.length : close + '</tr>\n'.length;
+            }
+            groups.push(rows.slice(start, end));
+            start = end;
+        }
+        return { head: html.slice(0, first) + html.slice(totals), tableStart: html.slice(table, body), groups, next: 0 };
+    }
+
+    // Shows the head of the sheet `build`, keeping the envelope table and
+    // those of its row groups in the page that begin the new sheet as they
+    // are (typing at the end of a long memo changes only its last rows and
+    // the totals): `build.next` is then the first group not in the page.
+    // Returns false for a page of another form.
+    function showSheetHead(build) {
+        const body = parseSheet(build.head);
+        const table = body.querySelector('table.envelopes');
+        build.totals = table?.querySelector(':scope > tbody > tr.total')?.parentElement;
+        if (!build.totals) return false;
+        const shownTable = sheet.querySelector('table.envelopes');
+        let kept = 0;
+        if (shownSheet && shownTable && shownSheet.tableStart === build.tableStart) {
+            while (kept < shownSheet.groups.length && shownSheet.groups[kept] === build.groups[kept]) ++kept;
+        }
+        if (kept === 0) {
+            sheet.replaceChildren(...body.childNodes);
+        } else {
+            // The shown table with its first `kept` groups and the new
+            // totals, amid the new page's other parts.
+            const shownGroups = [...shownTable.tBodies];
+            for (const group of shownGroups.slice(kept, -1)) group.remove();
+            shownGroups[shownGroups.length - 1].replaceWith(build.totals);
+            const parts = [...body.childNodes];
+            const at = parts.indexOf(table);
+            while (shownTable.previousSibling) shownTable.previousSibling.remove();
+            while (shownTable.nextSibling) shownTable.nextSibling.remove();
+            shownTable.before(...parts.slice(0, at));
+            shownTable.after(...parts.slice(at + 1));
+        }
+        shownSheet = { tableStart: build.tableStart, groups: build.groups.slice(0, kept) };
+        build.next = kept;
+        return true;
+    }
+
+    // Adds up to `count` more rows of the envelope table, in row groups
+    // (<tbody>) of their own before the one that holds the totals.
+    function addRows(build, count) {
+        const end = Math.min(build.groups.length, build.next + Math.ceil(count / SHEET_GROUP_ROWS));
+        const groups = build.groups.slice(build.next, end);
+        const parsed = new DOMParser().parseFromString(`<table><tbody>${groups.join('</tbody><tbody>')}</tbody></table>`, 'text/html');
+        build.totals.before(...parsed.querySelector('table').tBodies);
+        shownSheet.groups.push(...groups);
+        build.next = end;
+    }
+
+    // The body of the engine's sheet, one HTML page, parsed; its style (its
+    // one <style> element) becomes the page's style for print. The style is
+    // taken out before parsing, as the page's policy would refuse it in the
     // parsed document too. DOMParser runs no script, and the sheet holds
     // none; every text in it is escaped by the engine.
-    function showSheet(html) {
+    function parseSheet(html) {
         const styleStart = html.indexOf('<style>');
         const styleEnd = html.indexOf('</style>', styleStart);
         let style = '';
@@ -146,7 +369,6 @@
             style = html.slice(styleStart + '<style>'.length, styleEnd);
             html = html.slice(0, styleStart) + html.slice(styleEnd + '</style>'.length);
         }
-        const parsed = new DOMParser().parseFromString(html, 'text/html');
         try {
             if (!printStyle) {
                 printStyle = new CSSStyleSheet({ media: 'print' });
@@ -157,25 +379,28 @@
             // A browser without constructed style sheets prints the sheet
             // plainly.
         }
-        sheet.replaceChildren(...parsed.body.childNodes);
+        return new DOMParser().parseFromString(html, 'text/html').body;
+    }
+
+    // The whole sheet at once.
+    function showSheet(html) {
+        sheet.replaceChildren(...parseSheet(html).childNodes);
+        shownSheet = null;
     }
 
     function showNoSheet(text) {
+        shownSheet = null;
         const note = document.createElement('p');
         note.className = 'limit';
         note.textContent = text;
         sheet.replaceChildren(note);
     }
 
-    function sheetIsCurrent() {
-        if (document.documentElement.dataset.sheet !== 'current') refreshSheet();
-    }
-
     // The join pass of ?+?: rewrites each two-term sum row as its sum and
     // keeps every other character of the memo as it was.
     function joinSums() {
         if (!engine) return 0;
-        const text = memo.value;
+        const text = withLineFeeds(memo.value);
         let count;
         try {
             writeMemo(text);
@@ -201,7 +426,7 @@
             else if (caret > first) newCaret = joined.length;
         }
         joined += text.slice(from);
-        memo.value = joined;
+        joined = setMemo(joined);
         memo.setSelectionRange(newCaret, newCaret);
         undo = {before: text, after: joined, caret};
         undoButton.disabled = false;
@@ -211,7 +436,7 @@
 
     function undoJoin() {
         if (!undo || memo.value !== undo.after) return false;
-        memo.value = undo.before;
+        setMemo(undo.before);
         memo.setSelectionRange(undo.caret, undo.caret);
         forgetUndo();
         recalculate();
@@ -257,13 +482,22 @@
         return base + '#' + MEMO_FRAGMENT + encodeURIComponent(wellFormed(memo.value));
     }
 
+    // Copies the link, or says why not: an address over Chromium's limit
+    // would not open, so nothing is copied and the clipboard keeps what it
+    // had.
+    function copyLink() {
+        const link = linkToMemo();
+        if (link.length > LINK_LIMIT) say('このメモはリンクにするには長すぎます (アドレスが 2 MiB を超えます)。メモを分けてください。', true);
+        else copyText(link, 'このメモを開くリンクをコピーしました。');
+    }
+
     // A memo in the address (#memo=<percent-encoded UTF-8>) replaces the
     // one in the page. Returns false when there is none.
     function memoFromAddress() {
         const fragment = location.hash.slice(1);
         if (!fragment.startsWith(MEMO_FRAGMENT)) return false;
         try {
-            memo.value = decodeURIComponent(fragment.slice(MEMO_FRAGMENT.length));
+            setMemo(decodeURIComponent(fragment.slice(MEMO_FRAGMENT.length)));
         } catch (error) {
             say('アドレスのメモを読めませんでした (#memo= の後の文字が正しくありません)。', true);
             return false;
@@ -272,10 +506,26 @@
         return true;
     }
 
-    memo.addEventListener('input', () => {
+    // A text typed or pasted with U+2028 or U+2029 goes in with LF instead,
+    // as the same one edit; so does a typed one with CR (after CR LF the
+    // text area would put the caret past the text that follows; a pasted
+    // one it takes as it should). The browser's other edits (a drop, an
+    // input method's composition), which cannot be replaced beforehand, are
+    // mended once they are in.
+    memo.addEventListener('beforeinput', (event) => {
+        if (!event.cancelable || event.isComposing || typeof event.data !== 'string') return;
+        const pasted = event.inputType === 'insertFromPaste';
+        if (!pasted && event.inputType !== 'insertText') return;
+        if (!(pasted ? hasSeparators(event.data) : /[\r\u2028\u2029]/.test(event.data))) return;
+        event.preventDefault();
+        replaceInMemo(withLineFeeds(event.data), memo.selectionStart, memo.selectionEnd, event.inputType);
+    });
+    memo.addEventListener('input', (event) => {
+        if (!event.isComposing && keepRowsOnLines()) return;
         if (undo && memo.value !== undo.after) forgetUndo();
         recalculate();
     });
+    memo.addEventListener('compositionend', keepRowsOnLines);
     memo.addEventListener('keydown', (event) => {
         const isUndoKey = (event.ctrlKey || event.metaKey) && !event.shiftKey && !event.altKey && event.key.toLowerCase() === 'z';
         if (isUndoKey && undoJoin()) event.preventDefault();
@@ -291,7 +541,7 @@
     });
     undoButton.addEventListener('click', undoJoin);
     $('clear').addEventListener('click', () => {
-        memo.value = '';
+        setMemo('');
         forgetUndo();
         recalculate();
         say('');
@@ -299,21 +549,26 @@
     });
     $('copy-denominations').addEventListener('click', () => copyText(DENOMINATION_COLUMN, '金種の列をコピーしました。'));
     $('copy-result').addEventListener('click', () => copyText(rows.join('\r\n'), '結果の列をコピーしました。'));
-    $('copy-link').addEventListener('click', () => copyText(linkToMemo(), 'このメモを開くリンクをコピーしました。'));
+    $('copy-link').addEventListener('click', copyLink);
     $('copy-envelopes').addEventListener('click', () => {
-        sheetIsCurrent();
-        if (envelopeTable === null) say('コピーできませんでした。', true);
-        else copyText(envelopeTable, '封筒の表をタブ区切りでコピーしました。');
+        const now = currentReports();
+        if (!now) say('コピーできませんでした。', true);
+        else copyText(now.envelopeTable, '封筒の表をタブ区切りでコピーしました。');
     });
     $('print').addEventListener('click', () => {
-        sheetIsCurrent();
+        finishSheet();
         window.print();
     });
-    window.addEventListener('beforeprint', sheetIsCurrent);
-    const changeFaces = () => {
-        recalculate();
-        refreshSheet();
-    };
+    window.addEventListener('beforeprint', finishSheet);
+    // The sheet is written when it comes on screen, and follows the memo
+    // while it is there.
+    if (!sheetInView) {
+        new IntersectionObserver((entries) => {
+            sheetInView = entries[entries.length - 1].isIntersecting;
+            if (sheetInView && !sheetIsCurrent() && !sheetTimer && !sheetFrame && !sheetBuild) startSheet();
+        }).observe(sheet);
+    }
+    const changeFaces = () => recalculate(0);
     with2000.addEventListener('change', changeFaces);
     for (const box of faceBoxes) box.addEventListener('change', changeFaces);
     window.addEventListener('hashchange', () => {
