@@ -153,17 +153,24 @@ TEST(DoubtfulRows, StatusStaysAsItWasWithoutStrictOrWithBadInput)
 }
 
 // 200 MB of rows that are all doubtful, of every kind, long ones among
-// them: the list stays bounded, and so does the memory.
+// them: the list stays bounded, and so does the memory. (The sanitized
+// build, which neither measures memory nor runs at full speed, reads a
+// tenth of it.)
 TEST(DoubtfulRows, AnyNumberOfThemTakesBoundedMemory)
 {
-    const CalcRun run = runCalcInShell(QStringLiteral(
-        "long=$(head -c 40000 /dev/zero | tr '\\0' a); "
-        "{ yes \"$(printf '1,200\\n１２００\\n1000+2000+3000\\n12345678901\\n700*0\\n田中 1200')\" "
-        "| head -c 195000000; echo; yes \"${long}1\" | head -n 120; } | \"$CALC\" --json | tail -c 40"));
+    const long cycles = SanitizedBuild ? 300000 : 3000000; // 64 bytes each
+    const CalcRun run = runCalcInShell(
+        QStringLiteral(
+            "long=$(head -c 40000 /dev/zero | tr '\\0' a); "
+            "{ yes \"$(printf '1,200\\n１２００\\n1000+2000+3000\\n12345678901\\n700*0\\n"
+            "田中 1200')\" | head -n %1; yes \"${long}1\" | head -n 120; } "
+            "| \"$CALC\" --json | tail -c 40")
+            .arg(6 * cycles));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    // 195 MB of six-row cycles, and the long rows.
-    EXPECT_TRUE(run.out.endsWith("\"doubtful_count\":18281370}\n")) << run.out.constData();
+    EXPECT_TRUE(
+        run.out.endsWith("\"doubtful_count\":" + QByteArray::number(6 * cycles + 120) + "}\n"))
+        << run.out.constData();
     if (SanitizedBuild)
         return;
     rusage usage{};
