@@ -1,13 +1,16 @@
 // The web page in Chromium (headless, through the DevTools protocol):
 // the time from opening the file to the first result shown, beside a plain
 // page with the same text area and no script, the time each keystroke
-// takes on memos of 1,000 to 100,000 rows, and typing on a 10,000-row memo
+// takes on memos of 1,000 to 100,000 rows (with the marks of the doubtful
+// rows in view drawn in the frame after it), and typing on a 10,000-row memo
 // with the sheet in view, beside the plain page's text area holding the
 // same memo. Prints tab-separated lines:
 //   startup <page ms to the first result shown> <plain page ms to its first
 //           paint> <page ms until its engine has counted the memo>
 //   keystroke <rows> <median ms> <slowest ms> <median ms of the text area's
-//             own edit> <median ms to the next frame>
+//             own edit> <median ms to the next frame> <median ms of the
+//             marks> <median ms of the handler and the marks> <slowest ms
+//             of the handler and the marks> <doubtful rows in the memo>
 //   typing <rows> <page median ms> <page 90th percentile ms> <page slowest
 //          ms> <plain median ms> <plain 90th percentile ms> <plain slowest
 //          ms> <page's longest task ms while typing>
@@ -83,37 +86,65 @@ console.log(['startup', median(mitokaShown).toFixed(1), median(plainShown).toFix
 
 // Keystrokes at the end of the memo: the text area's own edit (the
 // browser's work, the same on any page), then the input event as typing
-// gives it, whose handler recalculates and shows the column (the page's
-// work), and the time until the frame after it has been drawn.
+// gives it, whose handler recalculates and shows the column, the total and
+// the count of doubtful rows (the page's work), the marks the page draws
+// beside the rows in view in the next frame (the memo scrolled to the last
+// screenful with a doubtful row, on long memos past the rows the engine
+// lists, where the rows in view are judged on their own), and the time until the frame after it has been drawn. The
+// marks are timed between a frame callback of the benchmark's before the
+// page's, which first lays the text area out (the browser's work, which
+// the frame does anyway), and one after it.
 const page = await context.newPage();
 await page.goto(pathToFileURL(pagePath).href);
 await page.waitForSelector('html[data-engine="ready"]');
 for (const rows of rowCounts) {
-    await page.evaluate((text) => {
+    await page.evaluate(async (text) => {
         const memo = document.getElementById('memo');
         memo.value = text;
         memo.dispatchEvent(new Event('input'));
+        // The last screenful of the memo that shows a doubtful row.
+        const frame = () => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+        memo.scrollTop = memo.scrollHeight;
+        await frame();
+        while (!document.querySelector('#memo-marks .mark') && memo.scrollTop > 0) {
+            memo.scrollTop -= memo.clientHeight;
+            await frame();
+        }
     }, longMemo(Number(rows), 5));
     const times = await page.evaluate(async (keys) => {
         const memo = document.getElementById('memo');
         const edited = [];
         const handled = [];
         const drawn = [];
+        const marked = [];
         for (let i = 0; i < keys; ++i) {
             const end = memo.value.length;
             const start = performance.now();
             memo.setRangeText(i % 2 ? '\n' : '7', end, end, 'end');
             const edit = performance.now();
+            let marksStart = 0;
+            requestAnimationFrame(() => {
+                void memo.scrollTop; // the text area laid out
+                marksStart = performance.now();
+            });
             memo.dispatchEvent(new InputEvent('input', { inputType: 'insertText', data: '7' }));
             edited.push(edit - start);
             handled.push(performance.now() - edit);
-            await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+            await new Promise((resolve) => requestAnimationFrame(() => {
+                marked.push(performance.now() - marksStart);
+                setTimeout(resolve, 0);
+            }));
             drawn.push(performance.now() - start);
         }
-        return { edited, handled, drawn };
+        const doubtful = document.getElementById('doubtful-summary').textContent;
+        return { edited, handled, drawn, marked, doubtful, shown: document.querySelectorAll('#memo-marks .mark').length };
     }, Number(rows) > 10000 ? 20 : 20 * runs); // a keystroke on 100,000 rows takes seconds to draw
+    const withMarks = times.handled.map((t, i) => t + times.marked[i]);
+    if (times.shown === 0) throw new Error(`no marks in view on ${rows} rows`);
     console.log(['keystroke', rows, median(times.handled).toFixed(2), Math.max(...times.handled).toFixed(2),
-        median(times.edited).toFixed(2), median(times.drawn).toFixed(2)].join('\t'));
+        median(times.edited).toFixed(2), median(times.drawn).toFixed(2), median(times.marked).toFixed(2),
+        median(withMarks).toFixed(2), Math.max(...withMarks).toFixed(2),
+        times.doubtful.replace(/[^0-9]/g, '')].join('\t'));
 }
 await page.close();
 

@@ -1,9 +1,11 @@
 'use strict';
 // The page's side of Mitoka: loads the engine (WebAssembly, carried in this
 // file), hands it the memo as UTF-16 on every change and shows the result
-// column it gives back, then, when the sheet is on screen or printed, the
-// sheet it writes (bank order and envelope table). The engine needs nothing
-// from the system: it is instantiated with no imports.
+// column it gives back and the rows that look like money but are not
+// counted as written (marked beside the memo and listed below the total),
+// then, when the sheet is on screen or printed, the sheet it writes (bank
+// order and envelope table). The engine needs nothing from the system: it
+// is instantiated with no imports.
 (() => {
     // The faces of the denomination column; the engine takes the ones that
     // pay as a mask, bit i for FACES[i].
@@ -27,6 +29,13 @@
     // breaks times characters, some 50 ms) a text goes in as a plain change
     // of the value, which the browser cannot undo.
     const UNDOABLE_INSERT_LIMIT = 100000;
+    // The engine lists the first this many doubtful rows, and counts all.
+    const LISTED_DOUBTFUL_ROWS = 1000;
+    // A doubtful row's text in its list, cut to this many characters.
+    const LISTED_TEXT_CHARACTERS = 40;
+    // Screen readers hear the total and the doubtful rows once the clerk
+    // pauses this long, not at every key.
+    const ANNOUNCE_DELAY_MS = 1000;
     const DENOMINATION_COLUMN = '金種\r\n10000\r\n5000\r\n2000\r\n1000\r\n500\r\n100\r\n50\r\n10\r\n5\r\n1\r\n合計\r\n';
     const MEMO_FRAGMENT = 'memo=';
     const TOO_LARGE = 'このメモは大きすぎて計算できません。行を減らしてください。';
@@ -41,6 +50,12 @@
     const with2000 = $('with-2000');
     const faceBoxes = [...document.querySelectorAll('input[name="face"]')];
     const sheet = $('sheet');
+    const marks = $('memo-marks');
+    const doubtfulBox = $('doubtful');
+    const doubtfulSummary = $('doubtful-summary');
+    const doubtfulList = $('doubtful-list');
+    const doubtfulMore = $('doubtful-more');
+    const announcement = $('announcement');
 
     let engine = null;
     // The result column's twelve rows, at first those the page carries.
@@ -55,6 +70,16 @@
     let sheetFrame = 0;
     let sheetInView = !('IntersectionObserver' in window);
     let printStyle = null; // the sheet's own style, for print
+    // The doubtful rows of the memo as judged (`text`): how many, and the
+    // first LISTED_DOUBTFUL_ROWS as the engine gives them, four numbers
+    // each (the row's index, its first unit, the unit after it, its
+    // reason's number).
+    let doubts = { text: '', count: 0, rows: new Uint32Array(0) };
+    let reasons = []; // the reasons' texts, by number
+    let marksFrame = 0;
+    let listTimer = 0;
+    let announceTimer = 0;
+    let lineStarts = { text: null, starts: [] };
 
     function say(text, isError = false) {
         status.textContent = text;
@@ -158,25 +183,209 @@
         totalBar.textContent = rows[11];
     }
 
-    // The column and the total for the memo as it is now; the sheet then
-    // follows `sheetDelay` ms later, if it is on screen.
-    function recalculate(sheetDelay = SHEET_DELAY_MS) {
+    // The memo as the engine judges it: as typed. Right after ?+? or 計算
+    // that is the memo before their join (which counts the same, as every
+    // calculation joins first), so that a row the join rewrote, such as
+    // 1000+2000+3000, stays doubtful until the memo is edited again, as in
+    // the windows.
+    function judgedMemo() {
+        return undo && memo.value === undo.after ? undo.before : memo.value;
+    }
+
+    // The column, the total and the doubtful rows for the memo as it is
+    // now; the sheet then follows `sheetDelay` ms later, if it is on
+    // screen, and screen readers hear the total after a pause when
+    // `announced`.
+    function recalculate(sheetDelay = SHEET_DELAY_MS, announced = true) {
         if (!engine) return;
+        const text = judgedMemo();
         try {
-            const text = memo.value;
             writeMemo(text);
             const length = engine.mitoka_calculate(text.length, faces());
             rows = asciiAt(engine.mitoka_column(), length).split('\n');
             showColumn();
+            // The memo is still in the engine's buffer.
+            const count = engine.mitoka_doubtful(text.length);
+            const listed = Math.min(count, LISTED_DOUBTFUL_ROWS);
+            doubts = { text, count, rows: new Uint32Array(engine.memory.buffer, engine.mitoka_doubtful_rows(), listed * 4).slice() };
             if (tooLarge) say('');
             tooLarge = false;
         } catch (error) {
             tooLarge = true;
+            doubts = { text, count: 0, rows: new Uint32Array(0) };
             say(TOO_LARGE, true);
             startEngine();
         }
+        showDoubtful();
+        clearTimeout(announceTimer);
+        if (announced && !tooLarge) announceLater();
         ++version;
         sheetOutOfDate(sheetDelay);
+    }
+
+    // The line below the total, at every change; its list, while open, a
+    // pause later (writing up to a thousand buttons at every key would
+    // slow typing down); the marks in the next frame.
+    function showDoubtful() {
+        const { count } = doubts;
+        doubtfulBox.hidden = count === 0;
+        const line = count === 0 ? '' : `数えていない行が ${count.toLocaleString('ja-JP')} 行あります`;
+        if (doubtfulSummary.textContent !== line) doubtfulSummary.textContent = line;
+        clearTimeout(listTimer);
+        listTimer = doubtfulBox.open ? setTimeout(writeDoubtfulList, SHEET_DELAY_MS) : 0;
+        drawMarksSoon();
+    }
+
+    // A row's text as typed, cut to LISTED_TEXT_CHARACTERS characters
+    // (whole characters: a surrogate pair is not split).
+    function shortText(text) {
+        const characters = [...text.slice(0, LISTED_TEXT_CHARACTERS * 2 + 1)];
+        return characters.length > LISTED_TEXT_CHARACTERS ? characters.slice(0, LISTED_TEXT_CHARACTERS).join('') + '…' : text;
+    }
+
+    // The list of the doubtful rows: a button per listed row, which goes
+    // to it, and how many more there are.
+    function writeDoubtfulList() {
+        clearTimeout(listTimer);
+        listTimer = 0;
+        if (!doubtfulBox.open) return;
+        const { text, count, rows: listed } = doubts;
+        const items = [];
+        for (let i = 0; i < listed.length; i += 4) {
+            const item = document.createElement('li');
+            const button = document.createElement('button');
+            button.type = 'button';
+            button.dataset.row = listed[i];
+            button.textContent = `${listed[i] + 1}行目: ${shortText(text.slice(listed[i + 1], listed[i + 2]))} — ${reasons[listed[i + 3]] ?? ''}`;
+            item.append(button);
+            items.push(item);
+        }
+        doubtfulList.replaceChildren(...items);
+        const more = count - listed.length / 4;
+        doubtfulMore.hidden = more <= 0;
+        doubtfulMore.textContent = more > 0 ? `ほかに ${more.toLocaleString('ja-JP')} 行あります。` : '';
+    }
+
+    // The offset of each line of `text` in it; kept for the last text.
+    function lineStartsOf(text) {
+        if (lineStarts.text !== text) {
+            const starts = [0];
+            for (let at = text.indexOf('\n'); at >= 0; at = text.indexOf('\n', at + 1)) starts.push(at + 1);
+            lineStarts = { text, starts };
+        }
+        return lineStarts.starts;
+    }
+
+    // The memo's lines on screen: the height of one (every line is one,
+    // the text area does not wrap) and the space above the first.
+    function memoLines() {
+        const style = getComputedStyle(memo);
+        let height = parseFloat(style.lineHeight);
+        if (!(height > 0)) height = parseFloat(style.fontSize) * 1.2;
+        return { height, top: parseFloat(style.paddingTop) || 0 };
+    }
+
+    // The doubtful rows from row `first` to row `last`, as {row, reason}.
+    // Those of the list are found in it; past the last listed one, the
+    // rows asked for are judged on their own text, as the engine judges
+    // every row without regard to the others.
+    function doubtfulRowsIn(first, last) {
+        const { text, count, rows: listed } = doubts;
+        const found = [];
+        const listedCount = listed.length / 4;
+        let low = 0;
+        let high = listedCount;
+        while (low < high) {
+            const middle = (low + high) >> 1;
+            if (listed[middle * 4] < first) low = middle + 1;
+            else high = middle;
+        }
+        for (let i = low; i < listedCount && listed[i * 4] <= last; ++i) found.push({ row: listed[i * 4], reason: listed[i * 4 + 3] });
+        const lastListed = listedCount > 0 ? listed[(listedCount - 1) * 4] : -1;
+        if (count > listedCount && last > lastListed && engine) {
+            const starts = lineStartsOf(text);
+            const from = Math.max(first, lastListed + 1);
+            const to = Math.min(last, starts.length - 1);
+            if (from <= to) {
+                const begin = starts[from];
+                const end = to + 1 < starts.length ? starts[to + 1] - 1 : text.length;
+                try {
+                    writeMemo(text.slice(begin, end));
+                    const n = engine.mitoka_doubtful(end - begin);
+                    const inView = new Uint32Array(engine.memory.buffer, engine.mitoka_doubtful_rows(), Math.min(n, LISTED_DOUBTFUL_ROWS) * 4);
+                    for (let i = 0; i < inView.length; i += 4) found.push({ row: from + inView[i], reason: inView[i + 3] });
+                } catch (error) {
+                    startEngine();
+                }
+            }
+        }
+        return found;
+    }
+
+    function drawMarksSoon() {
+        if (!marksFrame) marksFrame = requestAnimationFrame(drawMarks);
+    }
+
+    // A mark beside each doubtful row in view, level with its line, and
+    // none for the rest: a memo of any length costs as many marks as fit
+    // on screen. Each mark's title and name give the reason.
+    function drawMarks() {
+        marksFrame = 0;
+        const lines = memoLines();
+        const scrolled = memo.scrollTop;
+        const first = Math.max(0, Math.floor((scrolled - lines.top) / lines.height));
+        const last = Math.floor((scrolled + memo.clientHeight - lines.top) / lines.height);
+        const shown = doubts.count === 0 ? [] : doubtfulRowsIn(first, last);
+        while (marks.children.length > shown.length) marks.lastElementChild.remove();
+        shown.forEach(({ row, reason }, i) => {
+            let mark = marks.children[i];
+            if (!mark) {
+                mark = document.createElement('span');
+                mark.className = 'mark';
+                mark.setAttribute('role', 'img');
+                const glyph = document.createElement('span');
+                glyph.className = 'mark-glyph';
+                glyph.textContent = '!';
+                mark.append(glyph);
+                marks.append(mark);
+            }
+            const why = reasons[reason] ?? '';
+            if (mark.dataset.row !== String(row) || mark.title !== why) {
+                mark.dataset.row = row;
+                mark.title = why;
+                mark.setAttribute('aria-label', `${row + 1}行目: ${why}`);
+            }
+            mark.style.top = `${lines.top + row * lines.height - scrolled}px`;
+            mark.style.height = `${lines.height}px`;
+        });
+    }
+
+    // Puts the caret at the start of row `row` of the memo and scrolls
+    // that row into view, in the memo and in the page.
+    function goToRow(row) {
+        const starts = lineStartsOf(memo.value);
+        const line = Math.min(row, starts.length - 1);
+        memo.focus({ preventScroll: true });
+        memo.setSelectionRange(starts[line], starts[line]);
+        const lines = memoLines();
+        const top = lines.top + line * lines.height;
+        if (top < memo.scrollTop || top + lines.height > memo.scrollTop + memo.clientHeight) {
+            memo.scrollTop = top - (memo.clientHeight - lines.height) / 2;
+        }
+        memo.scrollLeft = 0;
+        memo.scrollIntoView({ block: 'nearest' });
+        drawMarksSoon();
+    }
+
+    // The total and the doubtful rows for screen readers, once the clerk
+    // pauses.
+    function announceLater() {
+        clearTimeout(announceTimer);
+        announceTimer = setTimeout(() => {
+            const total = rows[11].replace(/\B(?=(\d{3})+(?!\d))/g, ',');
+            const count = doubts.count;
+            announcement.textContent = `合計 ${total}円` + (count > 0 ? `、数えていない行 ${count.toLocaleString('ja-JP')} 行` : '');
+        }, ANNOUNCE_DELAY_MS);
     }
 
     // The engine's reports of the memo as it is now: the envelope table
@@ -187,7 +396,7 @@
         reports = null;
         if (!engine) return null;
         try {
-            const text = memo.value;
+            const text = judgedMemo();
             writeMemo(text);
             const counted = engine.mitoka_reports(text.length, faces());
             const envelopeTable = utf8At(engine.mitoka_envelope_table(), engine.mitoka_envelope_table_length());
@@ -530,6 +739,29 @@
         const isUndoKey = (event.ctrlKey || event.metaKey) && !event.shiftKey && !event.altKey && event.key.toLowerCase() === 'z';
         if (isUndoKey && undoJoin()) event.preventDefault();
     });
+    memo.addEventListener('scroll', drawMarksSoon, { passive: true });
+    if ('ResizeObserver' in window) new ResizeObserver(drawMarksSoon).observe(memo);
+    // A mark or a row of the list goes to its row.
+    marks.addEventListener('mousedown', (event) => {
+        if (event.target.closest('.mark')) event.preventDefault();
+    });
+    marks.addEventListener('click', (event) => {
+        const mark = event.target.closest('.mark');
+        if (mark) goToRow(Number(mark.dataset.row));
+    });
+    doubtfulList.addEventListener('click', (event) => {
+        const button = event.target.closest('button[data-row]');
+        if (button) goToRow(Number(button.dataset.row));
+    });
+    // The list is written while it is open, and emptied when it closes.
+    doubtfulBox.addEventListener('toggle', () => {
+        if (doubtfulBox.open) {
+            writeDoubtfulList();
+        } else {
+            doubtfulList.replaceChildren();
+            doubtfulMore.hidden = true;
+        }
+    });
     $('join').addEventListener('click', () => {
         const count = joinSums();
         say(count ? `${count} 行の足し算をまとめました。` : '+ でつないだ行はありません。');
@@ -610,7 +842,8 @@
         totalBar.textContent = '';
     }
     startEngine().then(() => {
-        recalculate();
+        reasons = utf8At(engine.mitoka_doubt_reasons(), engine.mitoka_doubt_reasons_length()).split('\n');
+        recalculate(SHEET_DELAY_MS, false);
         document.documentElement.dataset.engine = 'ready';
         // For ./bench: when the engine has counted the memo.
         performance.mark('mitoka-engine-ready');
