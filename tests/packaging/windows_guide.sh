@@ -9,13 +9,7 @@ cmake=$1 script=$2 guide=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/notepad_text.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$here/checks.sh"
 convert() { "$cmake" -DGUIDE="$1" -DTEXT="$2" -P "$script"; }
 
 # input | output after the byte order mark, both as printf formats.

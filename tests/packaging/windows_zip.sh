@@ -16,13 +16,7 @@ for program in src/windows/mitoka.exe src/cli/mitoka-calc.exe; do
     [ -f "$build/$program" ] || { echo "FAIL: $build/$program is not built"; exit 1; }
 done
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+source "$here/checks.sh"
 
 folder=mitoka-$version-windows-x64
 zip=$work/$folder.zip
