@@ -36,7 +36,7 @@ const QKeySequence CopyEnvelopesKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
 
 std::size_t index2000()
 {
-    return *denominationIndex(2000);
+    return TwoThousandNote;
 }
 
 void showMessage(TForm2 &form, const QString &message)

@@ -280,7 +280,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
         return failure("Unknown encoding '" + std::string(encodingText) + "': use utf-8 or cp932.");
     options.encoding = *encoding;
 
-    const FaceSet twoThousand = faceBit(*denominationIndex(2000));
+    const FaceSet twoThousand = faceBit(TwoThousandNote);
     if (with2000 && (leftOut & twoThousand) != 0)
         return failure("--with-2000 and --without=2000 cannot be used together.");
     options.faces = static_cast<FaceSet>((DefaultFaces | (with2000 ? twoThousand : 0)) & ~leftOut);

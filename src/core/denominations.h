@@ -56,6 +56,10 @@ constexpr std::optional<std::size_t> denominationIndex(std::int64_t face)
     return std::nullopt;
 }
 
+// The 2000 note: the one face that pays only when the clerk asks for it, and
+// whose result row is shown only then.
+inline constexpr std::size_t TwoThousandNote = *denominationIndex(2000);
+
 // The smallest face always pays, so that every amount can be paid exactly.
 inline constexpr std::size_t SmallestFace = DenominationCount - 1;
 static_assert(Denominations[SmallestFace].face == 1);

@@ -29,7 +29,7 @@ constexpr auto AllRows = allRows();
 
 std::optional<std::size_t> UseFaces(mitoka::FaceSet faces)
 {
-    const std::size_t note2000 = *mitoka::denominationIndex(2000);
+    const std::size_t note2000 = mitoka::TwoThousandNote;
     const bool had2000 = mitoka::pays(Faces, note2000);
     Faces = mitoka::payableFaces(faces);
     if (had2000 && !mitoka::pays(Faces, note2000))
@@ -41,7 +41,7 @@ std::span<const mitoka::ResultRowRule> ShownRows()
 {
     // With the design's faces exactly the design's nine rows: the 2000 row
     // is never written, as the design has it.
-    if (!mitoka::pays(Faces, *mitoka::denominationIndex(2000)))
+    if (!mitoka::pays(Faces, mitoka::TwoThousandNote))
         return mitoka::ResultRows;
     return AllRows;
 }

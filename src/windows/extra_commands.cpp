@@ -30,7 +30,7 @@ constexpr UINT faceId(std::size_t face)
 
 std::size_t face2000()
 {
-    return *mitoka::denominationIndex(2000);
+    return mitoka::TwoThousandNote;
 }
 
 std::wstring menuText(std::string_view text, std::string_view shortcut = {})

@@ -227,12 +227,12 @@ void ReportCommandsTest::the2000RowGoesBackWhenTheNoteIsSwitchedOff()
 {
     fixture::Window w;
     mitoka::ReportCommands &commands = commandsOf(w);
-    commands.setFaceInUse(*mitoka::denominationIndex(2000), true);
+    commands.setFaceInUse(mitoka::TwoThousandNote, true);
     w.setEntry(QStringLiteral("2000"));
     w.click(w->B_B_calc);
     QCOMPARE(w.resultRows().at(3), QStringLiteral("2000"));
 
-    commands.setFaceInUse(*mitoka::denominationIndex(2000), false);
+    commands.setFaceInUse(mitoka::TwoThousandNote, false);
     QCOMPARE(w.resultRows().at(3), QStringLiteral("000"));
     w.click(w->B_B_calc);
     const QStringList twoThousandNotes = {"",   "0000", "000", "000", "2000", "00",

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RunCase{"PackedAndPlainTimes", DefaultFaces, 0, 99999, 200, 300, 20000},
                     RunCase{"UsualLines", DefaultFaces, 0, 60000, 1, 3, 100000},
                     RunCase{"NegativeAndPositive", DefaultFaces, -20000, 20000, -1, 5, 50000},
-                    RunCase{"With2000", DefaultFaces | faceBit(*denominationIndex(2000)), 0, 99999,
+                    RunCase{"With2000", DefaultFaces | faceBit(TwoThousandNote), 0, 99999,
                             1, 3, 20000}),
     [](const auto &info) { return std::string(info.param.name); });
 

@@ -237,13 +237,13 @@ TEST(Faces, ResultColumnShowsTheFacesInUse)
     // 10000 is left out: its row keeps its start-up text.
     EXPECT_EQ(column[resultRowOf(*denominationIndex(10000))], "0000");
     EXPECT_EQ(column[resultRowOf(*denominationIndex(5000))], "25000");
-    EXPECT_EQ(column[resultRowOf(*denominationIndex(2000))], "2000");
+    EXPECT_EQ(column[resultRowOf(TwoThousandNote)], "2000");
     EXPECT_EQ(column[TotalRow], "27000");
 
     // A 2000 row of no pieces shows its zero suffix, as every other row does.
     Tally none;
     none.faces = With2000;
-    EXPECT_EQ(resultColumn(none)[resultRowOf(*denominationIndex(2000))], "000");
+    EXPECT_EQ(resultColumn(none)[resultRowOf(TwoThousandNote)], "000");
 }
 
 TEST(Faces, CalculatePaysFromTheFacesAsked)
@@ -252,7 +252,7 @@ TEST(Faces, CalculatePaysFromTheFacesAsked)
     const Tally tally = calculate(rows, With2000);
     EXPECT_EQ(tally.faces, With2000);
     EXPECT_EQ(tally.counters[*denominationIndex(5000)], 2);
-    EXPECT_EQ(tally.counters[*denominationIndex(2000)], 2);
+    EXPECT_EQ(tally.counters[TwoThousandNote], 2);
     EXPECT_EQ(grandTotal(tally), 14000);
 }
 

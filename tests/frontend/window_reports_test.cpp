@@ -39,7 +39,7 @@ TEST_F(WindowReports, EnvelopeTableIsTabSeparatedInTheMemosBytes)
 
 TEST_F(WindowReports, EnvelopeTableFollowsTheFacesInUse)
 {
-    calculation::Faces = mitoka::DefaultFaces | mitoka::faceBit(*mitoka::denominationIndex(2000));
+    calculation::Faces = mitoka::DefaultFaces | mitoka::faceBit(mitoka::TwoThousandNote);
     mitoka::test::VectorRows rows({"7000"});
     const std::string table = mitoka::frontend::envelopeTableCp932(rows, calculate(rows));
     EXPECT_NE(table.find("\t2000\t"), std::string::npos) << table;

@@ -59,7 +59,7 @@ TEST(EnvelopeTable, TabSeparatedKeepsEachTextInOneCell)
 TEST(EnvelopeTable, CsvIsTheCommandLinesRecordsWithTheFacesInUse)
 {
     Rows rows({"7000", "note", "6000*2"});
-    const FaceSet with2000 = DefaultFaces | faceBit(*denominationIndex(2000));
+    const FaceSet with2000 = DefaultFaces | faceBit(TwoThousandNote);
     const Tally tally = calculate(rows, with2000);
     EXPECT_EQ(envelopeTable(envelopeRecords(rows), tally, RecordFormat::Csv, "Total"),
               "row,text,amount,times,10000,5000,2000,1000,500,100,50,10,5,1\r\n"

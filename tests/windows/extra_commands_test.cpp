@@ -88,7 +88,7 @@ TEST_F(SystemMenu, EachItemRunsItsCommandByAnIdThatSysCommandKeepsWhole)
     std::vector<Expected> expected = {
         {m_menu, item(0), Kind::PrintSheet, 0},
         {m_menu, item(1), Kind::CopyEnvelopes, 0},
-        {m_menu, item(2), Kind::ToggleFace, *mitoka::denominationIndex(2000)},
+        {m_menu, item(2), Kind::ToggleFace, mitoka::TwoThousandNote},
         {m_menu, item(4), Kind::ListDoubtfulRows, 0},
     };
     for (std::size_t face = 0; face < mitoka::DenominationCount; ++face)
@@ -112,7 +112,7 @@ TEST_F(SystemMenu, EachItemRunsItsCommandByAnIdThatSysCommandKeepsWhole)
 
 TEST_F(SystemMenu, CheckMarksFollowTheFacesThatPay)
 {
-    const std::size_t note2000 = *mitoka::denominationIndex(2000);
+    const std::size_t note2000 = mitoka::TwoThousandNote;
     const std::size_t note10000 = *mitoka::denominationIndex(10000);
     const auto expectMarks = [&] {
         EXPECT_EQ(checked(m_menu, item(2)), mitoka::pays(calculation::Faces, note2000));
