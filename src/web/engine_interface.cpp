@@ -8,6 +8,7 @@
 #include <sheet_writer.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <new>
 #include <string>
@@ -42,7 +43,45 @@ bool payable(std::uint32_t faces)
            faces == mitoka::payableFaces(static_cast<mitoka::FaceSet>(faces));
 }
 
+constexpr std::array<std::int32_t, mitoka::DenominationCount> makeFaceValues()
+{
+    std::array<std::int32_t, mitoka::DenominationCount> values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = mitoka::Denominations[i].face;
+    return values;
+}
+constexpr std::array<std::int32_t, mitoka::DenominationCount> FaceValues = makeFaceValues();
+
+constexpr std::uint32_t makeNoteFaces()
+{
+    std::uint32_t notes = 0;
+    for (std::size_t i = 0; i < mitoka::DenominationCount; ++i)
+        if (mitoka::Denominations[i].note)
+            notes |= mitoka::faceBit(i);
+    return notes;
+}
+
 } // namespace
+
+uint32_t mitoka_face_count(void)
+{
+    return static_cast<uint32_t>(FaceValues.size());
+}
+
+const int32_t *mitoka_faces(void)
+{
+    return FaceValues.data();
+}
+
+uint32_t mitoka_default_faces(void)
+{
+    return mitoka::DefaultFaces;
+}
+
+uint32_t mitoka_note_faces(void)
+{
+    return makeNoteFaces();
+}
 
 uint16_t *mitoka_memo_buffer(uint32_t units)
 {
@@ -62,15 +101,8 @@ int32_t mitoka_calculate(uint32_t units, uint32_t faces)
 {
     if (!payable(faces))
         return -1;
-    const mitoka::ResultColumn result = mitoka::resultColumn(
-        mitoka::web::calculateMemo(memoText(units), static_cast<mitoka::FaceSet>(faces)));
-    // Rows joined by LF, as the page shows them; its Copy joins them by CR LF.
-    column.clear();
-    for (std::size_t i = 0; i < result.size(); ++i) {
-        if (i > 0)
-            column += '\n';
-        column += result[i];
-    }
+    column = mitoka::columnText(mitoka::resultColumn(
+        mitoka::web::calculateMemo(memoText(units), static_cast<mitoka::FaceSet>(faces))));
     return static_cast<int32_t>(column.size());
 }
 

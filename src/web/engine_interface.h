@@ -25,6 +25,17 @@ extern "C" {
 // The faces that pay unless the page asks otherwise: all but 2000.
 #define MITOKA_DEFAULT_FACES 0x3FBu
 
+// The denomination column's faces, largest first, from the engine's one
+// table: mitoka_face_count() of them, in yen, at mitoka_faces(); bit i of
+// every mask stands for the face at index i. mitoka_default_faces() is
+// MITOKA_DEFAULT_FACES, and bit i of mitoka_note_faces() is set when face i
+// is a note. The page is written from these, so that it lists no face of
+// its own.
+MITOKA_EXPORT(mitoka_face_count) uint32_t mitoka_face_count(void);
+MITOKA_EXPORT(mitoka_faces) const int32_t *mitoka_faces(void);
+MITOKA_EXPORT(mitoka_default_faces) uint32_t mitoka_default_faces(void);
+MITOKA_EXPORT(mitoka_note_faces) uint32_t mitoka_note_faces(void);
+
 // A buffer of at least `units` UTF-16 units for the memo's text; null when
 // memory runs out. Valid until the next call of this function.
 MITOKA_EXPORT(mitoka_memo_buffer) uint16_t *mitoka_memo_buffer(uint32_t units);
@@ -32,8 +43,8 @@ MITOKA_EXPORT(mitoka_memo_buffer) uint16_t *mitoka_memo_buffer(uint32_t units);
 // Calculates the memo (the first `units` units of the buffer) as 計算 does,
 // joins included, with the faces that pay in `faces`, without changing the
 // memo. Returns the length of the result column's text, its twelve rows
-// joined by LF (at mitoka_column()), or -1 for a refused mask. A face that
-// does not pay keeps its start-up text.
+// joined by CR LF as its Copy gives them (at mitoka_column()), or -1 for a
+// refused mask. A face that does not pay keeps its start-up text.
 MITOKA_EXPORT(mitoka_calculate) int32_t mitoka_calculate(uint32_t units, uint32_t faces);
 MITOKA_EXPORT(mitoka_column) const char *mitoka_column(void);
 

@@ -1,15 +1,13 @@
-'use strict';
 // The page's side of Mitoka: loads the engine (WebAssembly, carried in this
-// file), hands it the memo as UTF-16 on every change and shows the result
-// column it gives back and the rows that look like money but are not
-// counted as written (marked beside the memo and listed below the total),
-// then, when the sheet is on screen or printed, the sheet it writes (bank
-// order and envelope table). The engine needs nothing from the system: it
-// is instantiated with no imports.
+// file) through its binding (engine.js, which comes first in the page's
+// script, its 'use strict' covering this part too), hands it the memo on
+// every change and shows the result column it gives back and the rows that
+// look like money but are not counted as written (marked beside the memo
+// and listed below the total), then, when the sheet is on screen or
+// printed, the sheet it writes (bank order and envelope table). The faces
+// of the denomination column and of the options are written into the page
+// from the engine's table when the page is built.
 (() => {
-    // The faces of the denomination column; the engine takes the ones that
-    // pay as a mask, bit i for FACES[i].
-    const FACES = [10000, 5000, 2000, 1000, 500, 100, 50, 10, 5, 1];
     // The sheet follows the memo once the clerk pauses this long: laying
     // it out on every key would slow typing down, while the column and the
     // total follow every key.
@@ -29,14 +27,11 @@
     // breaks times characters, some 50 ms) a text goes in as a plain change
     // of the value, which the browser cannot undo.
     const UNDOABLE_INSERT_LIMIT = 100000;
-    // The engine lists the first this many doubtful rows, and counts all.
-    const LISTED_DOUBTFUL_ROWS = 1000;
     // A doubtful row's text in its list, cut to this many characters.
     const LISTED_TEXT_CHARACTERS = 40;
     // Screen readers hear the total and the doubtful rows once the clerk
     // pauses this long, not at every key.
     const ANNOUNCE_DELAY_MS = 1000;
-    const DENOMINATION_COLUMN = '金種\r\n10000\r\n5000\r\n2000\r\n1000\r\n500\r\n100\r\n50\r\n10\r\n5\r\n1\r\n合計\r\n';
     const MEMO_FRAGMENT = 'memo=';
     const TOO_LARGE = 'このメモは大きすぎて計算できません。行を減らしてください。';
 
@@ -47,8 +42,13 @@
     const status = $('status');
     const undoButton = $('undo');
     const totalBar = $('total-bar-value');
-    const with2000 = $('with-2000');
+    // The options' check boxes: one of its own for each face that pays only
+    // when asked for (#with-<face>), and the list of the others.
+    const optionBoxes = [...document.querySelectorAll('.options input[type="checkbox"]')];
     const faceBoxes = [...document.querySelectorAll('input[name="face"]')];
+    const boxOf = (face) => $(`with-${face}`) ?? faceBoxes.find((box) => box.value === String(face));
+    // The denomination column as its Copy gives it: a row a line, CR LF.
+    const denominationColumn = $('denomination-column').textContent.split('\n').join('\r\n') + '\r\n';
     const sheet = $('sheet');
     const marks = $('memo-marks');
     const doubtfulBox = $('doubtful');
@@ -57,7 +57,7 @@
     const doubtfulMore = $('doubtful-more');
     const announcement = $('announcement');
 
-    let engine = null;
+    let engine = null; // the engine's binding (engine.js), once loaded
     // The result column's twelve rows, at first those the page carries.
     let rows = [...resultColumn.firstChild.nodeValue.split('\n').slice(0, 11), total.textContent];
     let undo = null; // {before, after}: the memo around the last join
@@ -71,7 +71,7 @@
     let sheetInView = !('IntersectionObserver' in window);
     let printStyle = null; // the sheet's own style, for print
     // The doubtful rows of the memo as judged (`text`): how many, and the
-    // first LISTED_DOUBTFUL_ROWS as the engine gives them, four numbers
+    // first the engine lists (engine.listedDoubtfulRows), four numbers
     // each (the row's index, its first unit, the unit after it, its
     // reason's number).
     let doubts = { text: '', count: 0, rows: new Uint32Array(0) };
@@ -148,31 +148,10 @@
         return bytes;
     }
 
-    // Copies `text` into the engine's memo buffer as UTF-16 units.
-    function writeMemo(text) {
-        const pointer = engine.mitoka_memo_buffer(text.length);
-        if (pointer === 0 && text.length > 0) throw new RangeError('memo too large');
-        const units = new Uint16Array(engine.memory.buffer, pointer, text.length);
-        for (let i = 0; i < text.length; ++i) units[i] = text.charCodeAt(i);
-    }
-
-    // The faces that pay, as the options say.
+    // The faces that pay, as the options say: the engine's mask, bit i for
+    // engine.faces[i].
     function faces() {
-        return FACES.reduce((mask, face, i) => {
-            const pays = face === 2000 ? with2000.checked : faceBoxes.find((box) => box.value === String(face)).checked;
-            return pays ? mask | (1 << i) : mask;
-        }, 0);
-    }
-
-    function utf8At(pointer, length) {
-        return new TextDecoder().decode(new Uint8Array(engine.memory.buffer, pointer, length));
-    }
-
-    function asciiAt(pointer, length) {
-        const bytes = new Uint8Array(engine.memory.buffer, pointer, length);
-        let text = '';
-        for (let i = 0; i < length; i += 8192) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 8192));
-        return text;
+        return engine.faces.reduce((mask, face, i) => (boxOf(face).checked ? mask | (1 << i) : mask), 0);
     }
 
     function showColumn() {
@@ -199,22 +178,20 @@
     function recalculate(sheetDelay = SHEET_DELAY_MS, announced = true) {
         if (!engine) return;
         const text = judgedMemo();
-        try {
-            writeMemo(text);
-            const length = engine.mitoka_calculate(text.length, faces());
-            rows = asciiAt(engine.mitoka_column(), length).split('\n');
+        const column = engine.column(text, faces());
+        if (column) {
+            rows = column;
             showColumn();
-            // The memo is still in the engine's buffer.
-            const count = engine.mitoka_doubtful(text.length);
-            const listed = Math.min(count, LISTED_DOUBTFUL_ROWS);
-            doubts = { text, count, rows: new Uint32Array(engine.memory.buffer, engine.mitoka_doubtful_rows(), listed * 4).slice() };
+        }
+        const doubtful = column && engine.doubtful(text);
+        if (doubtful) {
+            doubts = { text, ...doubtful };
             if (tooLarge) say('');
             tooLarge = false;
-        } catch (error) {
+        } else {
             tooLarge = true;
             doubts = { text, count: 0, rows: new Uint32Array(0) };
             say(TOO_LARGE, true);
-            startEngine();
         }
         showDoubtful();
         clearTimeout(announceTimer);
@@ -309,14 +286,8 @@
             if (from <= to) {
                 const begin = starts[from];
                 const end = to + 1 < starts.length ? starts[to + 1] - 1 : text.length;
-                try {
-                    writeMemo(text.slice(begin, end));
-                    const n = engine.mitoka_doubtful(end - begin);
-                    const inView = new Uint32Array(engine.memory.buffer, engine.mitoka_doubtful_rows(), Math.min(n, LISTED_DOUBTFUL_ROWS) * 4);
-                    for (let i = 0; i < inView.length; i += 4) found.push({ row: from + inView[i], reason: inView[i + 3] });
-                } catch (error) {
-                    startEngine();
-                }
+                const inView = engine.doubtful(text.slice(begin, end))?.rows ?? [];
+                for (let i = 0; i < inView.length; i += 4) found.push({ row: from + inView[i], reason: inView[i + 3] });
             }
         }
         return found;
@@ -395,17 +366,8 @@
         if (reports?.version === version) return reports;
         reports = null;
         if (!engine) return null;
-        try {
-            const text = judgedMemo();
-            writeMemo(text);
-            const counted = engine.mitoka_reports(text.length, faces());
-            const envelopeTable = utf8At(engine.mitoka_envelope_table(), engine.mitoka_envelope_table_length());
-            const length = engine.mitoka_sheet_length();
-            const sheetHtml = length > 0 ? utf8At(engine.mitoka_sheet(), length) : null;
-            reports = { version, counted, envelopeTable, sheetHtml };
-        } catch (error) {
-            startEngine();
-        }
+        const now = engine.reports(judgedMemo(), faces());
+        if (now) reports = { version, ...now };
         return reports;
     }
 
@@ -610,33 +572,16 @@
     function joinSums() {
         if (!engine) return 0;
         const text = withLineFeeds(memo.value);
-        let count;
-        try {
-            writeMemo(text);
-            count = engine.mitoka_join(text.length);
-        } catch (error) {
+        const caret = memo.selectionStart;
+        const join = engine.join(text, caret);
+        if (!join) {
             say(TOO_LARGE, true);
-            startEngine();
             return 0;
         }
+        const { count } = join;
         if (count === 0) return 0;
-        const edits = new Uint32Array(engine.memory.buffer, engine.mitoka_join_edits(), count * 4).slice();
-        const textsAt = engine.mitoka_join_texts();
-        let joined = '';
-        let from = 0;
-        let caret = memo.selectionStart;
-        let newCaret = caret;
-        for (let i = 0; i < count; ++i) {
-            const [first, end, offset, length] = edits.subarray(i * 4, i * 4 + 4);
-            const sum = asciiAt(textsAt + offset, length);
-            joined += text.slice(from, first) + sum;
-            from = end;
-            if (caret >= end) newCaret += sum.length - (end - first);
-            else if (caret > first) newCaret = joined.length;
-        }
-        joined += text.slice(from);
-        joined = setMemo(joined);
-        memo.setSelectionRange(newCaret, newCaret);
+        const joined = setMemo(join.text);
+        memo.setSelectionRange(join.caret, join.caret);
         undo = {before: text, after: joined, caret};
         undoButton.disabled = false;
         recalculate();
@@ -779,7 +724,7 @@
         say('');
         memo.focus();
     });
-    $('copy-denominations').addEventListener('click', () => copyText(DENOMINATION_COLUMN, '金種の列をコピーしました。'));
+    $('copy-denominations').addEventListener('click', () => copyText(denominationColumn, '金種の列をコピーしました。'));
     $('copy-result').addEventListener('click', () => copyText(rows.join('\r\n'), '結果の列をコピーしました。'));
     $('copy-link').addEventListener('click', copyLink);
     $('copy-envelopes').addEventListener('click', () => {
@@ -801,36 +746,10 @@
         }).observe(sheet);
     }
     const changeFaces = () => recalculate(0);
-    with2000.addEventListener('change', changeFaces);
-    for (const box of faceBoxes) box.addEventListener('change', changeFaces);
+    for (const box of optionBoxes) box.addEventListener('change', changeFaces);
     window.addEventListener('hashchange', () => {
         if (memoFromAddress()) recalculate();
     });
-
-    // A fresh instance of the engine; after a failure (a memo too large for
-    // its memory) the old one is dropped, whatever state it stopped in. The
-    // small module is compiled at once, so that the first result is in the
-    // page's first paint; where a browser allows only asynchronous
-    // compilation, it is compiled so.
-    let engineModule = null;
-    function startEngine() {
-        engine = null;
-        const begin = (instance) => {
-            engine = instance.exports;
-            if (engine._initialize) engine._initialize();
-        };
-        try {
-            if (!engineModule) engineModule = new WebAssembly.Module(engineBytes());
-            begin(new WebAssembly.Instance(engineModule, {}));
-            return Promise.resolve();
-        } catch (error) {
-            if (typeof WebAssembly !== 'object') return Promise.reject(error);
-        }
-        return WebAssembly.instantiate(engineBytes(), {}).then((result) => {
-            engineModule = result.module;
-            begin(result.instance);
-        });
-    }
 
     // The page opens with its sample memo's result, counted when the page
     // was built. A memo from the address has no result until the engine has
@@ -841,8 +760,9 @@
         total.textContent = '';
         totalBar.textContent = '';
     }
-    startEngine().then(() => {
-        reasons = utf8At(engine.mitoka_doubt_reasons(), engine.mitoka_doubt_reasons_length()).split('\n');
+    MitokaEngine.load(engineBytes).then((loaded) => {
+        engine = loaded;
+        reasons = engine.reasons() ?? [];
         recalculate(SHEET_DELAY_MS, false);
         document.documentElement.dataset.engine = 'ready';
         // For ./bench: when the engine has counted the memo.
