@@ -26,9 +26,11 @@ SheetTooLong::SheetTooLong()
 {
 }
 
-std::string sheetPage(const RowList &rows, const Tally &tally, const DoubtfulRows &doubtful)
+std::string sheetPage(const RowList &rows, const Tally &tally, const DoubtfulRows &doubtful,
+                      const reports::SheetHeading &heading)
 {
     reports::SheetWriter sheet;
+    sheet.setHeading(heading);
     for (std::size_t i = 0; i < std::min(doubtful.first.size(), reports::SheetDoubtfulRows); ++i) {
         const DoubtfulRow &row = doubtful.first[i];
         sheet.addDoubtfulRow(row.index + 1, cp932::decodeToUtf8(row.text), doubtText(row.doubt));

@@ -1,12 +1,13 @@
 // The reports a window gives of its entry memo: the envelope table for the
 // clipboard and the printable sheet, built by the reports library from the
-// memo's rows after a calculation, and the texts of the commands that give
-// them. Both windows call these; each only puts the result where its
+// memo's rows after a calculation (the commands that give them are in
+// command_table.h). Both windows call these; each only puts the result where its
 // toolkit puts such things.
 #pragma once
 
 #include <calculation.h>
 #include <doubtful_rows.h>
+#include <sheet_heading.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -15,11 +16,7 @@
 
 namespace mitoka::frontend {
 
-// The commands' texts, UTF-8.
-inline constexpr std::string_view PrintSheetText = "金種表を印刷…";
-inline constexpr std::string_view CopyEnvelopesText = "封筒ごとの内訳をコピー";
-inline constexpr std::string_view Use2000NoteText = "2000円札を使う";
-inline constexpr std::string_view FacesInUseText = "使う金種";
+// What a window says when no browser opens the sheet, UTF-8.
 inline constexpr std::string_view NoBrowserText =
     "金種表をブラウザで開けませんでした。既定のブラウザを設定してから、もう一度お試しください。";
 
@@ -42,8 +39,11 @@ public:
 
 // The sheet's page for `rows` and `tally`, with the rows that looked like
 // money but were not counted as written (`doubtful`, as 計算 found them),
-// UTF-8 HTML; throws SheetTooLong for a list of more counted rows than the
-// sheet holds.
-std::string sheetPage(const RowList &rows, const Tally &tally, const DoubtfulRows &doubtful);
+// headed with `heading` (its title in UTF-8; none by default), UTF-8 HTML:
+// the page of `mitoka-calc --sheet --title=... --date=...` for the same
+// memo. Throws SheetTooLong for a list of more counted rows than the sheet
+// holds.
+std::string sheetPage(const RowList &rows, const Tally &tally, const DoubtfulRows &doubtful,
+                      const reports::SheetHeading &heading = {});
 
 } // namespace mitoka::frontend

@@ -10,13 +10,16 @@ namespace {
 
 // Inline style only: the page fetches nothing and runs no script. Table
 // headers repeat on every printed page (thead is a header group), and a
-// table row is never split between pages.
+// table row is never split between pages. A table as wide as the page
+// leaves room for the outer half of its right border, which the printed
+// page would cut off.
 constexpr std::string_view Style = R"(
 @page { size: A4 portrait; margin: 14mm 12mm; }
 html { font-family: "IPAGothic", "IPAexGothic", "Noto Sans CJK JP", "Hiragino Sans",
   "Yu Gothic", "Meiryo", sans-serif; font-size: 10pt; color: #000; background: #fff; }
 body { margin: 0; }
-h1 { font-size: 16pt; margin: 0 0 2mm; }
+h1 { font-size: 16pt; margin: 0 0 2mm; overflow-wrap: anywhere; }
+p.date { font-size: 11pt; margin: 0 0 2mm; }
 h2 { font-size: 12pt; margin: 6mm 0 2mm; break-after: avoid; }
 p { margin: 1mm 0; }
 table { border-collapse: collapse; }
@@ -28,15 +31,21 @@ td.n { text-align: right; white-space: nowrap; font-variant-numeric: tabular-num
 td.text { overflow-wrap: anywhere; }
 tr.total td, tr.total th { border-top: 0.6mm double #000; font-weight: bold; }
 .bank { min-width: 60%; }
-.envelopes { width: 100%; font-size: 8.5pt; }
-.envelopes col.row, .envelopes col.times { width: 6%; }
-.envelopes col.text { width: 28%; }
-.envelopes col.amount { width: 11%; }
-.envelopes col.pieces { width: 5.4%; }
+.bank td.write { width: 20mm; height: 6mm; }
+td.tick { width: 6mm; text-align: center; vertical-align: middle; }
+span.box { display: inline-block; width: 3.5mm; height: 3.5mm; border: 0.3mm solid #000;
+  vertical-align: middle; }
+.envelopes { width: calc(100% - 0.6mm); font-size: 8.5pt; }
+.envelopes col.row, .envelopes col.times { width: 5%; }
+.envelopes col.text { width: 23%; }
+.envelopes col.amount { width: 10%; }
+.envelopes col.pieces { width: 4.6%; }
+.envelopes td.seal { height: 12mm; }
+.envelopes th.seal span { display: block; width: 17mm; }
 .note { font-size: 9pt; }
 .check { margin-top: 4mm; font-weight: bold; }
 .mismatch { color: #c00; }
-.doubtful { width: 100%; font-size: 9pt; border: 0.6mm solid #000; }
+.doubtful { width: calc(100% - 0.6mm); font-size: 9pt; border: 0.6mm solid #000; }
 .doubtful col.row { width: 6%; }
 .doubtful col.text { width: 54%; }
 )";
@@ -70,56 +79,75 @@ void appendNumberCell(std::string &out, std::int64_t value)
     appendCell(out, "td", groupedText(value), "n");
 }
 
-// The length of the bidirectional formatting character (U+061C, U+200E,
-// U+200F, U+202A to U+202E, U+2066 to U+2069) that starts at `i` in UTF-8,
-// or 0 for any other character.
-std::size_t bidiControlAt(std::string_view utf8, std::size_t i)
+// A character that would act on the text around it instead of being read:
+// its length in UTF-8 and its code.
+struct HiddenCharacter {
+    std::size_t length = 0; // 0: any other character
+    char32_t code = 0;
+};
+
+// The bidirectional formatting character (U+061C, U+200E, U+200F, U+202A to
+// U+202E, U+2066 to U+2069) that starts at `i` in UTF-8; with `controlsToo`
+// also a control character (U+0000 to U+001F, U+007F to U+009F).
+HiddenCharacter hiddenCharacterAt(std::string_view utf8, std::size_t i, bool controlsToo)
 {
     const auto byte = [&](std::size_t k) {
         return i + k < utf8.size() ? static_cast<unsigned char>(utf8[i + k]) : 0u;
     };
+    if (controlsToo && (byte(0) < 0x20 || byte(0) == 0x7F))
+        return {1, byte(0)};
+    if (controlsToo && byte(0) == 0xC2 && byte(1) >= 0x80 && byte(1) <= 0x9F)
+        return {2, byte(1)};
     if (byte(0) == 0xD8 && byte(1) == 0x9C)
-        return 2;
+        return {2, 0x061C};
     if (byte(0) != 0xE2)
-        return 0;
+        return {};
     const unsigned second = byte(1), third = byte(2);
     const bool marks =
         second == 0x80 && (third == 0x8E || third == 0x8F || (third >= 0xAA && third <= 0xAE));
     const bool isolates = second == 0x81 && third >= 0xA6 && third <= 0xA9;
-    return marks || isolates ? 3 : 0;
+    if (!marks && !isolates)
+        return {};
+    return {3, 0x2000 | (second & 0x3F) << 6 | (third & 0x3F)};
 }
 
-// A row's text in its own cell. The text may be written in any direction, so
-// the cell isolates it (<bdi>), and a bidirectional formatting character in
-// it is shown as its code ("[U+202E]") instead of acting: it could otherwise
-// reverse the digits a clerk reads in the text ("0009" shown as "9000").
-void appendTextCell(std::string &out, std::string_view utf8)
+// Text that the clerk gave, escaped, with every bidirectional formatting
+// character (and with `controlsToo` every control character) shown as its
+// code ("[U+202E]") instead of acting: it could otherwise reverse the digits
+// a clerk reads ("0009" shown as "9000").
+void appendVisibleText(std::string &out, std::string_view utf8, bool controlsToo = false)
 {
-    out += "<td class=\"text\"><bdi>";
     std::size_t plain = 0;
     for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t length = bidiControlAt(utf8, i);
-        if (length == 0) {
+        const HiddenCharacter hidden = hiddenCharacterAt(utf8, i, controlsToo);
+        if (hidden.length == 0) {
             ++i;
             continue;
         }
         appendHtmlEscaped(out, utf8.substr(plain, i - plain));
-        const auto continuation = [&](std::size_t k) {
-            return char32_t(static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        };
-        const char32_t code =
-            length == 2 ? 0x061C : 0x2000 | continuation(1) << 6 | continuation(2);
         constexpr char Digits[] = "0123456789ABCDEF";
         out += "[U+";
         for (int shift = 12; shift >= 0; shift -= 4)
-            out += Digits[(code >> shift) & 0xF];
+            out += Digits[(hidden.code >> shift) & 0xF];
         out += ']';
-        i += length;
+        i += hidden.length;
         plain = i;
     }
     appendHtmlEscaped(out, utf8.substr(plain));
+}
+
+// A row's text in its own cell. The text may be written in any direction, so
+// the cell isolates it (<bdi>) and shows its bidirectional formatting
+// characters by their code.
+void appendTextCell(std::string &out, std::string_view utf8)
+{
+    out += "<td class=\"text\"><bdi>";
+    appendVisibleText(out, utf8);
     out += "</bdi></td>";
 }
+
+// A printed box to tick by hand.
+constexpr std::string_view TickCell = "<td class=\"tick\"><span class=\"box\"></span></td>";
 
 // The sums over the envelope table, to check against the tally.
 struct EnvelopeSums {
@@ -204,6 +232,32 @@ void SheetWriter::writeDoubtful(std::string &out) const
     }
 }
 
+void SheetWriter::setHeading(const SheetHeading &heading)
+{
+    heading_.title = firstCharacters(heading.title, SheetTitleCharacters);
+    heading_.date = heading.date;
+}
+
+// The title, isolated and with every character that would act shown by its
+// code, before the sheet's name; the date under it.
+void SheetWriter::writeHeading(std::string &out) const
+{
+    out += "<h1>";
+    if (!heading_.title.empty()) {
+        out += "<bdi class=\"title\">";
+        appendVisibleText(out, heading_.title, true);
+        out += "</bdi>　";
+    }
+    out += "金種表</h1>\n";
+    if (heading_.date) {
+        out += "<p class=\"date\">日付 <time datetime=\"";
+        out += isoDateText(*heading_.date);
+        out += "\">";
+        out += japaneseDateText(*heading_.date);
+        out += "</time></p>\n";
+    }
+}
+
 void SheetWriter::addRow(std::size_t rowNumber, std::string_view utf8Text, std::int64_t amount,
                          Count times)
 {
@@ -235,9 +289,16 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
     std::string out;
     out += "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"";
     out += charset;
-    out += "\">\n<title>金種表</title>\n<style>";
+    out += "\">\n<title>";
+    if (!heading_.title.empty()) {
+        appendVisibleText(out, heading_.title, true);
+        out += ' ';
+    }
+    out += "金種表</title>\n<style>";
     out += Style;
-    out += "</style>\n</head>\n<body>\n<h1>金種表</h1>\n<p>封筒 ";
+    out += "</style>\n</head>\n<body>\n";
+    writeHeading(out);
+    out += "<p>封筒 ";
     out += groupedText(sums.envelopes);
     out += "通　合計 ";
     out += yen(total);
@@ -245,9 +306,13 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
     writeDoubtful(out);
 
     // The bank order.
-    out += "<h2>銀行で用意するお金</h2>\n<table class=\"bank\">\n<thead><tr>"
-           "<th>金種</th><th>枚数</th><th>金額</th><th>棒金（50枚）</th><th>ばら</th>"
-           "</tr></thead>\n<tbody>\n";
+    // Beside each face, an empty box to write the pieces that came from the
+    // bank and a box to tick once they match the order.
+    out += "<h2>銀行で用意するお金</h2>\n<table class=\"bank\">\n<thead>\n<tr>"
+           "<th rowspan=\"2\">金種</th><th rowspan=\"2\">枚数</th><th rowspan=\"2\">金額</th>"
+           "<th rowspan=\"2\">棒金（50枚）</th><th rowspan=\"2\">ばら</th>"
+           "<th colspan=\"2\">受取確認</th></tr>\n<tr><th>受取枚数</th><th>確認</th></tr>\n"
+           "</thead>\n<tbody>\n";
     Count allPieces = 0;
     for (std::size_t d = 0; d < DenominationCount; ++d) {
         if (!pays(tally.faces, d))
@@ -266,30 +331,37 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
             appendNumberCell(out, count / CoinsPerRoll);
             appendNumberCell(out, count % CoinsPerRoll);
         }
+        out += "<td class=\"write\"></td>";
+        out += TickCell;
         out += "</tr>\n";
     }
     out += "<tr class=\"total\"><th>合計</th>";
     appendNumberCell(out, allPieces);
     appendNumberCell(out, total);
-    out += "<td></td><td></td></tr>\n</tbody>\n</table>\n";
+    out += "<td></td><td></td><td class=\"write\"></td>";
+    out += TickCell;
+    out += "</tr>\n</tbody>\n</table>\n";
     if (anyNegative)
         out += "<p class=\"note\">マイナスの金額は差し引いてあります。"
                "枚数がマイナスの金種は、その枚数が手元に戻ります。</p>\n";
 
     // The envelope table: the row, text, amount and envelopes, then a column
-    // per face that pays.
+    // per face that pays, then a box to tick once the envelope is filled (済)
+    // and room for the seal of whoever receives it (受領印).
     const std::string faceColumns = decimalText(static_cast<std::int64_t>(faceCount(tally.faces)));
     const std::string allColumns =
-        decimalText(static_cast<std::int64_t>(4 + faceCount(tally.faces)));
+        decimalText(static_cast<std::int64_t>(6 + faceCount(tally.faces)));
     out += "<h2>封筒ごとの内訳</h2>\n<table class=\"envelopes\">\n"
            "<colgroup><col class=\"row\"><col class=\"text\"><col class=\"amount\">"
            "<col class=\"times\"><col class=\"pieces\" span=\"" +
            faceColumns +
-           "\"></colgroup>\n<thead>\n<tr>"
+           "\"><col class=\"done\"><col class=\"seal\"></colgroup>\n<thead>\n<tr>"
            "<th rowspan=\"2\">行</th><th rowspan=\"2\">内容</th>"
            "<th rowspan=\"2\">金額</th><th rowspan=\"2\">封筒</th>"
            "<th colspan=\"" +
-           faceColumns + "\">1通に入れる枚数</th></tr>\n<tr>";
+           faceColumns +
+           "\">1通に入れる枚数</th><th rowspan=\"2\">済</th>"
+           "<th rowspan=\"2\" class=\"seal\"><span>受領印</span></th></tr>\n<tr>";
     for (std::size_t d = 0; d < DenominationCount; ++d)
         if (pays(tally.faces, d))
             appendCell(out, "th", groupedText(Denominations[d].face));
@@ -312,7 +384,8 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
             else
                 appendNumberCell(out, pieces[d]);
         }
-        out += "</tr>\n";
+        out += TickCell;
+        out += "<td class=\"seal\"></td></tr>\n";
         if (out.size() >= PartSize) {
             write(out);
             out.clear();
@@ -324,7 +397,7 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
     for (std::size_t d = 0; d < DenominationCount; ++d)
         if (pays(tally.faces, d))
             appendNumberCell(out, sums.pieces[d]);
-    out += "</tr>\n</tbody>\n</table>\n";
+    out += "<td></td><td></td></tr>\n</tbody>\n</table>\n";
 
     // The cross-check: the bank order's pieces pay exactly what the
     // envelopes hold, denomination by denomination and in total.

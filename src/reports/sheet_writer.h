@@ -1,11 +1,15 @@
 // The printable sheet: one self-contained HTML page, in Japanese, for A4
-// portrait. First the rows that look like money but are not counted as
-// written, when there are any, then the bank order (the pieces to fetch per denomination, coins
-// also in rolls of 50), then the envelope table (the pieces that go into each
-// person's envelope), then the cross-check of the two.
+// portrait, the record of a day's payout. Its heading (the title and date
+// given, when given), then the rows that look like money but are not
+// counted as written, when there are any, then the bank order (the pieces
+// to fetch per denomination, coins also in rolls of 50, with boxes to check
+// what came from the bank), then the envelope table (the pieces that go
+// into each person's envelope, a box to tick when it is filled and room for
+// the receiver's seal), then the cross-check of the two.
 #pragma once
 
 #include "calculation.h"
+#include "sheet_heading.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -21,7 +25,7 @@ inline constexpr Count CoinsPerRoll = 50;
 // The envelope table shows a row's text up to this many characters, so
 // that a long note cannot fill pages.
 inline constexpr std::size_t SheetTextCharacters = 100;
-// The sheet holds at most this many counted rows, some 250 printed pages,
+// The sheet holds at most this many counted rows, some 500 printed pages,
 // so that its memory stays bounded (a few MiB) whatever the input. The
 // envelope table of a longer list is for a spreadsheet.
 inline constexpr std::size_t SheetRowLimit = 10000;
@@ -37,6 +41,10 @@ public:
     // is its text in UTF-8.
     void addRow(std::size_t rowNumber, std::string_view utf8Text, std::int64_t amount, Count times);
     std::size_t rowCount() const { return rows_.size(); }
+
+    // The title and date the page is headed with; its title is kept up to
+    // SheetTitleCharacters characters. None by default.
+    void setHeading(const SheetHeading &heading);
 
     // A row that looks like money but is not counted as written, and why
     // (UTF-8); the first SheetDoubtfulRows are kept. `count` is how many
@@ -65,11 +73,13 @@ private:
         std::string text;
         std::string reason;
     };
+    void writeHeading(std::string &out) const;
     void writeDoubtful(std::string &out) const;
 
     std::vector<Row> rows_;
     std::vector<DoubtfulRow> doubtful_;
     std::size_t doubtfulCount_ = 0;
+    SheetHeading heading_;
 };
 
 // An integer with its thousands grouped by commas: -1,234,567.

@@ -133,7 +133,8 @@ TEST(Faces, SheetListsTheFacesInUse)
     EXPECT_TRUE(sheet.contains("一致"));
 
     const QByteArray empty = calcOutput({QStringLiteral("--sheet"), With2000}, "note\n");
-    EXPECT_TRUE(empty.contains("<td colspan=\"14\">"));
+    // The row, text, amount and envelopes, ten faces, 済 and 受領印.
+    EXPECT_TRUE(empty.contains("<td colspan=\"16\">"));
 }
 
 } // namespace

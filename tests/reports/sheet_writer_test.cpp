@@ -215,4 +215,178 @@ TEST(SheetPage, ListsTheRowsNotCountedFirstAndBounded)
     EXPECT_NE(page.find("ほかに 7 行あります。"), std::string::npos);
 }
 
+// How many times `part` occurs in `page`.
+std::size_t occurrences(const std::string &page, const std::string &part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = page.find(part); at != std::string::npos; at = page.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The page of one 1,200-yen row headed with `heading`.
+std::string headedPage(const SheetHeading &heading)
+{
+    SheetWriter sheet;
+    sheet.setHeading(heading);
+    sheet.addRow(1, "1200", 1200, 1);
+    Tally tally;
+    AddBreakdown(tally, 1200);
+    return sheet.page(tally);
+}
+
+TEST(SheetHeading, IsTheSheetsNameAloneWithoutATitleOrDate)
+{
+    const std::string page = headedPage({});
+    EXPECT_NE(page.find("<title>金種表</title>"), std::string::npos);
+    EXPECT_NE(page.find("<body>\n<h1>金種表</h1>\n<p>封筒 1通"), std::string::npos) << page;
+    EXPECT_EQ(page.find("<time"), std::string::npos);
+    EXPECT_EQ(page.find("日付"), std::string::npos);
+}
+
+TEST(SheetHeading, PutsTheTitleBeforeTheNameAndTheDateUnderIt)
+{
+    const std::string page = headedPage({"12月分 給与", CalendarDate{2026, 12, 25}});
+    EXPECT_NE(page.find("<title>12月分 給与 金種表</title>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<h1><bdi class=\"title\">12月分 給与</bdi>　金種表</h1>\n"
+                        "<p class=\"date\">日付 <time datetime=\"2026-12-25\">"
+                        "2026年12月25日（金）</time></p>\n"),
+              std::string::npos);
+    // The date alone, without a title.
+    const std::string dated = headedPage({"", CalendarDate{2024, 2, 29}});
+    EXPECT_NE(dated.find("<h1>金種表</h1>\n<p class=\"date\">日付 <time "
+                         "datetime=\"2024-02-29\">2024年2月29日（木）</time></p>"),
+              std::string::npos)
+        << dated;
+}
+
+// The title is the clerk's text like a row's: escaped, isolated, with every
+// character that would act shown by its code, in the heading and in the
+// page's title alike.
+struct TitleCase {
+    const char *name;
+    std::string title;
+    std::string shown;
+};
+
+void PrintTo(const TitleCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class SheetTitle : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(SheetTitle, IsShownAsTextThatCannotAct)
+{
+    const std::string page = headedPage({GetParam().title, std::nullopt});
+    EXPECT_NE(page.find("<title>" + GetParam().shown + " 金種表</title>"), std::string::npos)
+        << page;
+    EXPECT_NE(page.find("<h1><bdi class=\"title\">" + GetParam().shown + "</bdi>　金種表</h1>"),
+              std::string::npos);
+    for (const char *outside : {"<script", "<b>", "\u202E", "\u2066", "\x1b", "\u0085"})
+        EXPECT_EQ(page.find(outside), std::string::npos) << outside;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Titles, SheetTitle,
+    testing::Values(TitleCase{"Markup", "<script>alert('x')</script> & <b>\"給与\"</b>",
+                              "&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; "
+                              "&lt;b&gt;&quot;給与&quot;&lt;/b&gt;"},
+                    TitleCase{"BidiControls", "12月分 \u202E0009\u2066給与\u2069",
+                              "12月分 [U+202E]0009[U+2066]給与[U+2069]"},
+                    // A title is one line: control characters, which the memo's rows
+                    // never hold, are shown too.
+                    TitleCase{"Controls", "a\tb\nc\x1b[31md\x7f\u0085e",
+                              "a[U+0009]b[U+000A]c[U+001B][31md[U+007F][U+0085]e"},
+                    TitleCase{"Japanese", "株式会社ミトカ　12月分", "株式会社ミトカ　12月分"}),
+    [](const testing::TestParamInfo<TitleCase> &info) { return std::string(info.param.name); });
+
+TEST(SheetTitle, IsCutAtItsCharacterLimit)
+{
+    std::string title;
+    for (int i = 0; i < 500; ++i)
+        title += i % 2 ? "給" : "<";
+    const std::string page = headedPage({title, std::nullopt});
+    std::string shown;
+    for (std::size_t i = 0; i < SheetTitleCharacters; ++i)
+        shown += i % 2 ? "給" : "&lt;";
+    EXPECT_NE(page.find("<bdi class=\"title\">" + shown + "…</bdi>"), std::string::npos) << page;
+    EXPECT_NE(page.find("<title>" + shown + "… 金種表</title>"), std::string::npos);
+    EXPECT_EQ(occurrences(page, "給"), 2 * SheetTitleCharacters / 2);
+    // The heading wraps anywhere, so that a title without spaces stays on
+    // the page.
+    EXPECT_NE(page.find("h1 { font-size: 16pt; margin: 0 0 2mm; overflow-wrap: anywhere; }"),
+              std::string::npos);
+}
+
+// On the bank order, every face in use and the total have an empty box for
+// the pieces received and a box to tick.
+TEST(SheetPage, LeavesBoxesToCheckWhatCameFromTheBank)
+{
+    Tally tally;
+    tally.faces = DefaultFaces & ~faceBit(1); // without the 5000 note
+    const std::string page = [&] {
+        SheetWriter sheet;
+        sheet.addRow(1, "6000", 6000, 1);
+        AddBreakdown(tally, 6000);
+        return sheet.page(tally);
+    }();
+    EXPECT_NE(page.find("<th colspan=\"2\">受取確認</th></tr>\n<tr><th>受取枚数</th><th>確認"
+                        "</th></tr>"),
+              std::string::npos)
+        << page;
+    const std::string boxes =
+        "<td class=\"write\"></td><td class=\"tick\"><span class=\"box\"></span></td></tr>";
+    EXPECT_NE(page.find("<th>1,000円</th><td class=\"n\">6</td><td class=\"n\">6,000</td>"
+                        "<td></td><td></td>" +
+                        boxes),
+              std::string::npos);
+    EXPECT_NE(page.find("<th>1円</th><td class=\"n\">0</td><td class=\"n\">0</td>"
+                        "<td class=\"n\">0</td><td class=\"n\">0</td>" +
+                        boxes),
+              std::string::npos);
+    EXPECT_NE(page.find("<td class=\"n\">6,000</td><td></td><td></td>" + boxes + "\n</tbody>"),
+              std::string::npos); // the total row
+    EXPECT_EQ(occurrences(page, boxes), faceCount(tally.faces) + 1);
+}
+
+// The envelope table ends every row with a box to tick once it is filled
+// (済) and a cell for the receiver's seal (受領印), at least 15 mm wide and
+// as tall as a seal; the total row and the note for no rows span them too.
+TEST(SheetPage, GivesEveryEnvelopeATickBoxAndRoomForASeal)
+{
+    Tally tally;
+    const std::string page = samplePage(tally);
+    EXPECT_NE(page.find("<col class=\"pieces\" span=\"9\"><col class=\"done\"><col "
+                        "class=\"seal\"></colgroup>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(page.find("1通に入れる枚数</th><th rowspan=\"2\">済</th>"
+                        "<th rowspan=\"2\" class=\"seal\"><span>受領印</span></th></tr>"),
+              std::string::npos);
+    const std::string ending =
+        "<td class=\"tick\"><span class=\"box\"></span></td><td class=\"seal\"></td></tr>";
+    // Row 9, -500: one 500-yen coin back, then the two new cells.
+    EXPECT_NE(page.find("<td class=\"n\">9</td><td class=\"text\"><bdi>-500</bdi></td>"
+                        "<td class=\"n\">-500</td><td class=\"n\">1</td><td></td><td></td>"
+                        "<td></td><td class=\"n\">-1</td><td></td><td></td><td></td><td></td>"
+                        "<td></td>" +
+                        ending),
+              std::string::npos);
+    EXPECT_NE(page.find("<th colspan=\"2\">合計（枚数は全封筒分）</th><td class=\"n\">13,945</td>"
+                        "<td class=\"n\">5</td>"),
+              std::string::npos);
+    EXPECT_EQ(occurrences(page, ending), 3u);
+    EXPECT_NE(page.find("<td></td><td></td></tr>\n</tbody>\n</table>\n<p class=\"check\">"),
+              std::string::npos); // the total row
+    EXPECT_NE(page.find(".envelopes th.seal span { display: block; width: 17mm; }"),
+              std::string::npos);
+    EXPECT_NE(page.find(".envelopes td.seal { height: 12mm; }"), std::string::npos);
+
+    SheetWriter empty;
+    const std::string none = empty.page(Tally{});
+    EXPECT_NE(none.find("<tr><td colspan=\"15\">金額の行がありません</td></tr>"), std::string::npos)
+        << none;
+}
+
 } // namespace
