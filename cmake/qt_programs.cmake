@@ -3,6 +3,11 @@
 # programs beside them.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets UiTools Test)
 qt_standard_project_setup()
+# Most targets are standard C++ with no Qt in them: moc and uic run only
+# where a directory of Qt code asks for them (src/app, tests/app,
+# tests/adversarial).
+set(CMAKE_AUTOMOC OFF)
+set(CMAKE_AUTOUIC OFF)
 
 add_subdirectory(src)
 include(${PROJECT_SOURCE_DIR}/cmake/profile_guided.cmake)

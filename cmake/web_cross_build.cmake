@@ -9,22 +9,12 @@ if(MITOKA_SANITIZE)
     return()
 endif()
 
-# A test that cannot run here: skipped on a developer's machine, failed in
-# CI, where everything must run.
-function(mitoka_web_missing name why)
-    if(MITOKA_BUILD_TESTS)
-        add_test(NAME ${name} COMMAND sh -c
-            "echo '${why} (./check installs it)'; if [ \"$CI\" = true ]; then exit 1; fi; exit 77")
-        set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77)
-    endif()
-endfunction()
-
 # The same search as cmake/wasm32-wasi.cmake makes.
 file(GLOB MITOKA_WEB_LIBCXX /usr/lib/llvm-19/lib/wasm32-wasi*/libc++.a /usr/lib/llvm-14/lib/wasm32-wasi*/libc++.a)
 file(GLOB MITOKA_WEB_LIBC /usr/lib/wasm32-wasi*/libc.a)
 if(NOT MITOKA_WEB_LIBCXX OR NOT MITOKA_WEB_LIBC)
     message(STATUS "clang for WebAssembly (wasi-libc, libc++ for wasm32) not found: the web page is not built (./check installs it)")
-    mitoka_web_missing(web_page "SKIP: wasi-libc or libc++ for wasm32 is not installed, so the web page is not built")
+    mitoka_missing_tool_test(web.page "wasi-libc or libc++ for wasm32 is not installed, so the web page is not built")
     return()
 endif()
 
@@ -33,28 +23,16 @@ endif()
 find_program(MITOKA_NODE NAMES node nodejs)
 if(NOT MITOKA_NODE)
     message(STATUS "Node.js not found: the web page is not built (./check installs it)")
-    mitoka_web_missing(web_page "SKIP: Node.js is not installed, so the web page is not built")
+    mitoka_missing_tool_test(web.page "Node.js is not installed, so the web page is not built")
     return()
 endif()
 
-include(ExternalProject)
 set(MITOKA_WEB_BUILD ${CMAKE_BINARY_DIR}/web)
 set(MITOKA_WEB_PAGE_FILE ${MITOKA_WEB_BUILD}/mitoka-${PROJECT_VERSION}-web.html)
-ExternalProject_Add(mitoka-web
-    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+mitoka_cross_build(mitoka-web
     BINARY_DIR ${MITOKA_WEB_BUILD}
-    CMAKE_GENERATOR ${CMAKE_GENERATOR}
-    CMAKE_CACHE_ARGS
-        -DCMAKE_TOOLCHAIN_FILE:FILEPATH=${PROJECT_SOURCE_DIR}/cmake/wasm32-wasi.cmake
-        -DCMAKE_BUILD_TYPE:STRING=Release
-        -DMITOKA_WEB_PAGE:BOOL=ON
-        -DMITOKA_NODE:FILEPATH=${MITOKA_NODE}
-        -DMITOKA_BUILD_TESTS:BOOL=${MITOKA_BUILD_TESTS}
-    INSTALL_COMMAND ""
-    # The inner build knows its own dependencies; a build with nothing to
-    # do costs little.
-    BUILD_ALWAYS ON
-    USES_TERMINAL_BUILD ON)
+    SETTINGS ${PROJECT_SOURCE_DIR}/cmake/web_build.cmake
+    CACHE_ARGS -DMITOKA_NODE:FILEPATH=${MITOKA_NODE})
 
 if(NOT MITOKA_BUILD_TESTS)
     return()
@@ -69,14 +47,23 @@ set(wasi_node ${MITOKA_NODE} --no-warnings --experimental-wasi-unstable-preview1
 # on leaving after that test grew the module's memory past 80 MB, every test
 # passed. web_engine_test checks the module's breakdowns for a table of
 # faces against mitoka-calc.
-add_test(NAME web_core_tests COMMAND ${wasi_node} ${MITOKA_WEB_BUILD}/tests/core/core_tests.wasm
-    --gtest_filter=-Faces.*:Cases/FacesBreakdown.*)
-add_test(NAME web_engine_test
+if(EXISTS ${MITOKA_GOOGLETEST_SOURCE}/CMakeLists.txt)
+    add_test(NAME web.core_tests COMMAND ${wasi_node} ${MITOKA_WEB_BUILD}/tests/core/core_tests.wasm
+        --gtest_filter=-Faces.*:Cases/FacesBreakdown.*)
+else()
+    mitoka_missing_tool_test(web.core_tests
+        "no GoogleTest sources in ${MITOKA_GOOGLETEST_SOURCE} (googletest), so the engine's tests are not built for WebAssembly")
+endif()
+add_test(NAME web.engine_test
     COMMAND ${MITOKA_NODE} ${web_tests}/engine_test.mjs
             ${MITOKA_WEB_BUILD}/src/web/mitoka-engine.wasm $<TARGET_FILE:mitoka-calc>)
-add_test(NAME web_page_test
-    COMMAND ${MITOKA_NODE} ${web_tests}/page_test.mjs
-            --page ${MITOKA_WEB_PAGE_FILE} --calc $<TARGET_FILE:mitoka-calc>
-            --chromium ${MITOKA_CHROMIUM} --screenshots ${CMAKE_CURRENT_BINARY_DIR}/web-screenshots)
-set_tests_properties(web_core_tests web_engine_test PROPERTIES TIMEOUT 300)
-set_tests_properties(web_page_test PROPERTIES TIMEOUT 900 SKIP_RETURN_CODE 77)
+set_tests_properties(web.core_tests web.engine_test PROPERTIES TIMEOUT 300)
+# The page's tests, a file per concern (tests/web/page_<concern>_test.mjs).
+foreach(concern IN ITEMS opening results editing sheet link doubtful layout network)
+    add_test(NAME web.page_${concern}
+        COMMAND ${MITOKA_NODE} ${web_tests}/page_${concern}_test.mjs
+                --page ${MITOKA_WEB_PAGE_FILE} --calc $<TARGET_FILE:mitoka-calc>
+                --chromium ${MITOKA_CHROMIUM} --screenshots ${CMAKE_CURRENT_BINARY_DIR}/web-screenshots)
+    set_tests_properties(web.page_${concern} PROPERTIES TIMEOUT 900)
+    mitoka_skippable_tests(web.page_${concern})
+endforeach()

@@ -24,24 +24,15 @@ if(MITOKA_BUILD_TESTS)
     # emulation that has to be asked for (Debian 13's headers insist).
     add_compile_definitions(_WASI_EMULATED_SIGNAL)
     link_libraries(wasi-emulated-signal)
-    set(MITOKA_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's source tree")
-    if(NOT EXISTS ${MITOKA_GOOGLETEST_SOURCE}/CMakeLists.txt)
-        message(WARNING "No GoogleTest sources in ${MITOKA_GOOGLETEST_SOURCE}: the unit tests are not built")
-        return()
+    mitoka_engine_tests_from_source(NO_THREADS)
+    if(TARGET gtest_main)
+        # GoogleTest asks for exceptions on its own; its flags come first.
+        target_compile_options(gtest PRIVATE -fno-exceptions)
+        target_compile_options(gtest_main PRIVATE -fno-exceptions)
+        # A test program's main comes from the gtest_main archive. clang names a
+        # main with arguments __main_argc_argv on WASI, and newer wasi-libc
+        # (Debian 13's) calls it through a weak reference, which takes nothing
+        # out of an archive: ask for the symbol, so that main is linked in.
+        target_link_options(gtest_main INTERFACE "LINKER:--undefined=__main_argc_argv")
     endif()
-    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
-    add_subdirectory(${MITOKA_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL)
-    # GoogleTest asks for exceptions on its own; its flags come first.
-    target_compile_options(gtest PRIVATE -fno-exceptions)
-    target_compile_options(gtest_main PRIVATE -fno-exceptions)
-    # A test program's main comes from the gtest_main archive. clang names a
-    # main with arguments __main_argc_argv on WASI, and newer wasi-libc
-    # (Debian 13's) calls it through a weak reference, which takes nothing
-    # out of an archive: ask for the symbol, so that main is linked in.
-    target_link_options(gtest_main INTERFACE "LINKER:--undefined=__main_argc_argv")
-    include(cmake/mitoka_gtest.cmake)
-    add_subdirectory(tests/support)
-    add_subdirectory(tests/core)
 endif()

@@ -12,15 +12,10 @@ find_program(MITOKA_MINGW_CXX x86_64-w64-mingw32-g++-posix)
 if(NOT MITOKA_MINGW_CXX)
     message(STATUS "MinGW-w64 (g++-mingw-w64-x86-64-posix) not found: mitoka.exe is not built (./check installs it)")
     unset(MITOKA_WINDOWS_ZIP_FILE CACHE)
-    if(MITOKA_BUILD_TESTS)
-        add_test(NAME windows_programs COMMAND sh -c
-            "echo 'SKIP: MinGW-w64 is not installed, so mitoka.exe is not built (./check installs it)'; exit 77")
-        set_tests_properties(windows_programs PROPERTIES SKIP_RETURN_CODE 77)
-    endif()
+    mitoka_missing_tool_test(windows.programs "MinGW-w64 is not installed, so mitoka.exe is not built")
     return()
 endif()
 
-include(ExternalProject)
 set(MITOKA_WINDOWS_BUILD ${CMAKE_BINARY_DIR}/windows)
 
 # The program icon, rendered by this build from the icon every system uses.
@@ -37,22 +32,12 @@ if(TARGET mitoka-render-icon)
     add_custom_target(mitoka-windows-icon DEPENDS ${windows_icon})
 endif()
 
-ExternalProject_Add(mitoka-windows
-    SOURCE_DIR ${PROJECT_SOURCE_DIR}
+mitoka_cross_build(mitoka-windows
     BINARY_DIR ${MITOKA_WINDOWS_BUILD}
-    CMAKE_GENERATOR ${CMAKE_GENERATOR}
-    CMAKE_CACHE_ARGS
-        -DCMAKE_TOOLCHAIN_FILE:FILEPATH=${PROJECT_SOURCE_DIR}/cmake/mingw-w64-x86_64.cmake
-        -DCMAKE_BUILD_TYPE:STRING=Release
-        -DMITOKA_WIN32_WINDOW:BOOL=ON
-        -DMITOKA_BUILD_TESTS:BOOL=${MITOKA_BUILD_TESTS}
+    SETTINGS ${PROJECT_SOURCE_DIR}/cmake/windows_build.cmake
+    CACHE_ARGS
         -DMITOKA_WINDOWS_ICON:FILEPATH=${windows_icon}
-        -DMITOKA_CONTACT_ADDRESS:STRING=${MITOKA_CONTACT_ADDRESS}
-    INSTALL_COMMAND ""
-    # The inner build knows its own dependencies; a build with nothing to
-    # do costs little.
-    BUILD_ALWAYS ON
-    USES_TERMINAL_BUILD ON)
+        -DMITOKA_CONTACT_ADDRESS:STRING=${MITOKA_CONTACT_ADDRESS})
 if(TARGET mitoka-windows-icon)
     add_dependencies(mitoka-windows mitoka-windows-icon)
 endif()
@@ -75,30 +60,43 @@ if(MITOKA_BUILD_TESTS)
 endif()
 
 if(MITOKA_BUILD_TESTS)
-    # Each test makes a Wine prefix of its own; a missing Wine skips them.
-    add_test(NAME windows_core_tests
-        COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/run_under_wine.sh
-                ${MITOKA_WINDOWS_BUILD}/tests/core/core_tests.exe)
+    # Each test makes a Wine prefix of its own; a missing Wine skips them
+    # (cmake/test_skips.cmake). The engine's unit tests need GoogleTest's
+    # sources, which the cross build compiles.
+    if(EXISTS ${MITOKA_GOOGLETEST_SOURCE}/CMakeLists.txt)
+        add_test(NAME windows.core_tests
+            COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/run_under_wine.sh
+                    ${MITOKA_WINDOWS_BUILD}/tests/core/core_tests.exe)
+        mitoka_skippable_tests(windows.core_tests)
+    else()
+        mitoka_missing_tool_test(windows.core_tests
+            "no GoogleTest sources in ${MITOKA_GOOGLETEST_SOURCE} (googletest), so the engine's tests are not built for Windows")
+    endif()
     # The memos' rows against the edit control and the code page against
     # Windows' converter: windows need an X server.
-    add_test(NAME windows_text_tests
+    add_test(NAME windows.text_tests
         COMMAND xvfb-run -a ${PROJECT_SOURCE_DIR}/tests/windows/run_under_wine.sh
                 ${MITOKA_WINDOWS_BUILD}/tests/windows/window_text_tests.exe)
-    add_test(NAME windows_window_check
+    add_test(NAME windows.window_check
         COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_window_check.sh
                 ${MITOKA_WINDOWS_BUILD}/src/windows/mitoka.exe ${MITOKA_WINDOWS_BUILD}/tests/windows)
-    add_test(NAME windows_counting_check
+    add_test(NAME windows.counting_check
         COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_counting_check.sh
                 ${MITOKA_WINDOWS_BUILD}/src/windows/mitoka.exe ${MITOKA_WINDOWS_BUILD}/tests/windows
                 $<TARGET_FILE:mitoka-calc>)
-    add_test(NAME windows_report_check
+    add_test(NAME windows.report_check
         COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_report_check.sh
                 ${MITOKA_WINDOWS_BUILD}/src/windows/mitoka.exe ${MITOKA_WINDOWS_BUILD}/tests/windows
                 $<TARGET_FILE:mitoka-calc>)
-    add_test(NAME windows_calc_check
+    add_test(NAME windows.calc_check
         COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_calc_check.sh
                 $<TARGET_FILE:mitoka-calc> ${MITOKA_WINDOWS_BUILD}/src/cli/mitoka-calc.exe)
-    set_tests_properties(windows_core_tests windows_text_tests windows_window_check
-        windows_counting_check windows_report_check windows_calc_check PROPERTIES
-        SKIP_RETURN_CODE 77 TIMEOUT 600)
+    add_test(NAME windows.accessible_names_check
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_accessible_names_check.sh
+                ${MITOKA_WINDOWS_BUILD}/src/windows/mitoka.exe ${MITOKA_WINDOWS_BUILD}/tests/windows
+                ${PROJECT_SOURCE_DIR}/src/app/Unit2.ui)
+    set(wine_tests windows.text_tests windows.window_check windows.counting_check
+        windows.report_check windows.calc_check windows.accessible_names_check)
+    set_tests_properties(${wine_tests} windows.core_tests PROPERTIES TIMEOUT 600)
+    mitoka_skippable_tests(${wine_tests})
 endif()

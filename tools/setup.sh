@@ -1,4 +1,4 @@
-# Shared set-up for ./run and ./check: installs the Debian packages that are
+# Shared set-up of ./run, ./check, ./package, ./bench and ./fuzz: installs the Debian packages that are
 # missing, then configures the build directory. Sourced, not run.
 
 MITOKA_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -25,11 +25,12 @@ MITOKA_RUN_PACKAGES=(
 # the metadata validators, the manual page renderer, a headless browser with
 # a PDF reader to print the sheet of mitoka-calc, a spreadsheet to open its
 # CSV, the cross build of the Windows programs with Wine and a Japanese
-# locale to test them, and the web page's engine in WebAssembly with Node to
+# locale to test them, the accessibility bus with its Python client to hear
+# what the Qt window announces, and the web page's engine in WebAssembly with Node to
 # run its tests.
 MITOKA_CHECK_PACKAGES=(
     libgtest-dev libgmock-dev
-    xvfb xauth xdotool xclip x11-utils imagemagick openbox
+    xvfb xauth xdotool xclip x11-utils imagemagick openbox at-spi2-core python3-pyatspi
     desktop-file-utils appstream groff-base
     chromium poppler-utils libreoffice-calc-nogui
     g++-mingw-w64-x86-64-posix googletest wine wine64 locales

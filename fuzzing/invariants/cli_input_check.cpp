@@ -23,6 +23,8 @@
 #include <vector>
 
 namespace mitoka::fuzz {
+
+using test::VectorRows;
 namespace {
 
 using cli::Encoding;

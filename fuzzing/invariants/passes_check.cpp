@@ -12,6 +12,8 @@
 #include <vector>
 
 namespace mitoka::fuzz {
+
+using test::VectorRows;
 namespace {
 
 std::vector<std::string> lines(std::string_view input)
@@ -32,14 +34,14 @@ void checkJoinPass(const std::vector<std::string> &original, bool exactCut)
     const std::size_t replaced = joinSums(rows);
 
     require(rows.count() == original.size(), "the join pass changed the row count");
-    require(replaced == rows.replaced().size(), "joinSums miscounts its replacements");
+    require(replaced == rows.replaced.size(), "joinSums miscounts its replacements");
     require(rows.highestRead() <= original.size(), "the join pass read past the last row");
     require(original.empty() || rows.smallestCut() >= 20, "the join pass asked for too few bytes");
 
-    std::size_t next = 0; // into rows.replaced(), which must be in row order
+    std::size_t next = 0; // into rows.replaced, which must be in row order
     for (std::size_t i = 0; i < original.size(); ++i) {
         const std::optional<std::int64_t> sum = expectedJoin(original[i]);
-        const bool wasReplaced = next < replaced && rows.replaced()[next] == i;
+        const bool wasReplaced = next < replaced && rows.replaced[next] == i;
         next += wasReplaced;
         require(wasReplaced == sum.has_value(), "a row joined that should stay, or not");
         if (!sum) {
@@ -78,7 +80,7 @@ Tally checkCalculate(const std::vector<std::string> &original, bool exactCut)
 
     // Joined rows hold no "+", so a second Calculate changes nothing.
     VectorRows again(rows.rows(), exactCut);
-    require(calculate(again) == tally && again.replaced().empty(),
+    require(calculate(again) == tally && again.replaced.empty(),
             "a second Calculate gives another result");
     return tally;
 }

@@ -1,6 +1,5 @@
 #include "envelope_outputs.h"
 
-#include "code_page_932.h"
 #include "csv_writer.h"
 #include "envelope_records.h"
 
@@ -18,12 +17,9 @@ std::optional<AmountLine> countedLine(const RowOutcome &row)
     return reports::countedLine(row.amountLine);
 }
 
-// Bytes enough for one character more than the sheet shows: four per
-// character in UTF-8, two in code page 932.
-std::size_t sheetTextBytes(Encoding encoding)
-{
-    return (SheetTextCharacters + 1) * (encoding == Encoding::Utf8 ? 4 : 2);
-}
+// Bytes enough for one character more than the sheet shows, which tells
+// that the text goes on.
+constexpr std::size_t SheetTextBytes = OutputStream::inputBytesFor(SheetTextCharacters + 1);
 
 } // namespace
 
@@ -121,8 +117,7 @@ void SheetOutput::rowBytes(std::string_view piece)
 {
     if (!counted_)
         return;
-    const std::size_t room =
-        sheetTextBytes(encoding_) - std::min(sheetTextBytes(encoding_), text_.size());
+    const std::size_t room = SheetTextBytes - std::min(SheetTextBytes, text_.size());
     text_.append(piece.substr(0, room));
 }
 
@@ -130,11 +125,7 @@ void SheetOutput::endRow(std::string_view)
 {
     if (!counted_)
         return;
-    if (encoding_ == Encoding::Utf8)
-        sheet_.addRow(rowNumber_, text_, counted_->amount, counted_->multiplier);
-    else
-        sheet_.addRow(rowNumber_, cp932::decodeToUtf8(text_), counted_->amount,
-                      counted_->multiplier);
+    sheet_.addRow(rowNumber_, out_.inputAsUtf8(text_), counted_->amount, counted_->multiplier);
     counted_.reset();
 }
 
@@ -142,8 +133,7 @@ void SheetOutput::doubtfulRows(const DoubtfulList &rows)
 {
     for (std::size_t i = 0; i < std::min(rows.first.size(), reports::SheetDoubtfulRows); ++i) {
         const DoubtfulEntry &entry = rows.first[i];
-        std::string text =
-            encoding_ == Encoding::Utf8 ? entry.text : cp932::decodeToUtf8(entry.text);
+        std::string text = out_.inputAsUtf8(entry.text);
         if (entry.cut)
             text += "…";
         sheet_.addDoubtfulRow(entry.row, text, doubtText(entry.doubt));

@@ -6,7 +6,6 @@
 #include "output_stream.h"
 #include "row_doubts.h"
 #include "sheet_writer.h"
-#include "text_encoding.h"
 
 #include <optional>
 #include <string>
@@ -43,11 +42,14 @@ private:
 };
 
 // The printable sheet. Keeps what the page shows of each counted row: its
-// number, amount and multiplier, and the start of its text, read in the
-// input's `encoding`.
+// number, amount and multiplier, and the start of its text, read back as
+// UTF-8 by the stream.
 class SheetOutput final : public OutputMode {
 public:
-    SheetOutput(OutputStream &out, Encoding encoding) : out_(out), encoding_(encoding) {}
+    explicit SheetOutput(OutputStream &out, const reports::SheetHeading &heading = {}) : out_(out)
+    {
+        sheet_.setHeading(heading);
+    }
     void beginRow(const RowOutcome &row) override;
     void rowBytes(std::string_view piece) override;
     void endRow(std::string_view lineBreak) override;
@@ -57,7 +59,6 @@ public:
 
 private:
     OutputStream &out_;
-    Encoding encoding_;
     reports::SheetWriter sheet_;
     std::optional<std::string> error_;  // once the rows pass SheetRowLimit
     std::optional<AmountLine> counted_; // the row being read, when it counts

@@ -2,8 +2,6 @@
 
 #include "json_writer.h"
 
-#include <code_page_932.h>
-
 namespace mitoka::cli {
 namespace {
 
@@ -59,22 +57,7 @@ void JsonOutput::beginRow(const RowOutcome &row)
 
 void JsonOutput::rowBytes(std::string_view piece)
 {
-    // Most rows need no escape: they go out as they are.
-    if (encoding_ == Encoding::Utf8 && !json::needsEscape(piece)) {
-        out_.append(piece);
-        return;
-    }
-    appendEscaped(piece);
-}
-
-void JsonOutput::appendEscaped(std::string_view piece)
-{
-    escaped_.clear();
-    if (encoding_ == Encoding::Utf8)
-        json::appendEscaped(escaped_, piece);
-    else
-        json::appendEscapedCp932(escaped_, piece);
-    out_.append(escaped_);
+    out_.appendJsonEscaped(piece);
 }
 
 void JsonOutput::endRow(std::string_view)
@@ -85,54 +68,38 @@ void JsonOutput::endRow(std::string_view)
 void JsonOutput::wholeRow(const RowOutcome &row, std::string_view bytes, std::string_view)
 {
     const std::string_view open = row.index > 0 ? ",\"" : "\"";
-    // Most rows are short: one load tells that they need no escape, one
-    // block copies them (the bytes after a row are readable, see OutputMode).
-    if (bytes.size() <= words::PaddedTextBytes && !row.joined && encoding_ == Encoding::Utf8 &&
-        words::marksInPadded<json::EscapedByte>(bytes) == 0) {
-        out_.appendPadded(open, bytes, '"');
-    } else if (row.joined) {
+    if (row.joined)
         out_.append(open, *row.joined, "\""); // digits and a sign
-    } else if (encoding_ == Encoding::Utf8 && !json::needsEscape(bytes)) {
-        out_.append(open, bytes, "\""); // most rows
-    } else {
-        out_.append(open);
-        appendEscaped(bytes);
-        out_.append('"');
-    }
+    else
+        out_.appendJsonRow(open, bytes); // the bytes after a row are readable, see OutputMode
 }
 
-void JsonOutput::appendDoubtful(std::string &out) const
+void JsonOutput::appendDoubtful()
 {
-    out += ",\"doubtful\":[";
+    std::string number;
+    out_.append(",\"doubtful\":[");
     const std::size_t count = doubtful_ ? doubtful_->count : 0;
     if (doubtful_) {
         bool first = true;
         for (const DoubtfulEntry &entry : doubtful_->first) {
-            out += first ? "{\"row\":" : ",{\"row\":";
+            out_.append(first ? "{\"row\":" : ",{\"row\":");
             first = false;
-            json::appendInteger(out, static_cast<std::int64_t>(entry.row));
-            out += ",\"text\":\"";
-            const std::string_view reason = doubtText(entry.doubt);
-            if (encoding_ == Encoding::Utf8) {
-                json::appendEscaped(out, entry.text);
-                if (entry.cut)
-                    out += "…";
-                out += "\",\"reason\":\"";
-                json::appendEscaped(out, reason);
-            } else {
-                json::appendEscapedCp932(out, entry.text);
-                if (entry.cut)
-                    out += "\\u2026";
-                out += "\",\"reason\":\"";
-                std::string reasonCp932;
-                cp932::encodeUtf8Prefix(reason, reason.size(), reasonCp932);
-                json::appendEscapedCp932(out, reasonCp932);
-            }
-            out += "\"}";
+            number.clear();
+            json::appendInteger(number, static_cast<std::int64_t>(entry.row));
+            out_.append(number);
+            out_.append(",\"text\":\"");
+            out_.appendJsonEscaped(entry.text);
+            if (entry.cut)
+                out_.appendJsonText("…");
+            out_.append("\",\"reason\":\"");
+            out_.appendJsonText(doubtText(entry.doubt));
+            out_.append("\"}");
         }
     }
-    out += "],\"doubtful_count\":";
-    json::appendInteger(out, static_cast<std::int64_t>(count));
+    number.clear();
+    json::appendInteger(number, static_cast<std::int64_t>(count));
+    out_.append("],\"doubtful_count\":");
+    out_.append(number);
 }
 
 void JsonOutput::finish(const Tally &tally)
@@ -143,9 +110,9 @@ void JsonOutput::finish(const Tally &tally)
     appendColumn(out, tally);
     out += ",\"total\":";
     json::appendInteger(out, grandTotal(tally));
-    appendDoubtful(out);
-    out += "}\n";
     out_.append(out);
+    appendDoubtful();
+    out_.append("}\n");
 }
 
 } // namespace mitoka::cli

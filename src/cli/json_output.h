@@ -4,7 +4,6 @@
 #include "output_mode.h"
 #include "output_stream.h"
 #include "row_doubts.h"
-#include "text_encoding.h"
 
 #include <string>
 
@@ -17,12 +16,11 @@ namespace mitoka::cli {
 // twelve rows, the grand total, and the rows that look like money but are
 // not counted as written (the first 1000, each row from 1 with its text as
 // written, "…" after a text cut at 512 bytes, and the reason), numbers as
-// exact integers. From UTF-8 input the rows keep their characters as they are;
-// from CP932 input every non-ASCII character is a \u escape, which leaves
-// plain ASCII: the same bytes in both encodings, and JSON any reader takes.
+// exact integers. The texts are escaped as the stream's encoding needs
+// (OutputStream::appendJsonEscaped).
 class JsonOutput final : public OutputMode {
 public:
-    JsonOutput(OutputStream &out, Encoding encoding) : out_(out), encoding_(encoding) {}
+    explicit JsonOutput(OutputStream &out) : out_(out) {}
 
     void start(std::string_view prefix) override;
     void beginRow(const RowOutcome &row) override;
@@ -34,15 +32,9 @@ public:
     void finish(const Tally &tally) override;
 
 private:
-    void appendDoubtful(std::string &out) const;
-
-    // A row's bytes escaped as a JSON string needs (every non-ASCII
-    // character as a \u escape from CP932 input).
-    void appendEscaped(std::string_view piece);
+    void appendDoubtful();
 
     OutputStream &out_;
-    Encoding encoding_;
-    std::string escaped_; // a row's escaped text, when it needs escapes
     const DoubtfulList *doubtful_ = nullptr;
 };
 

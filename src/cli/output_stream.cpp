@@ -1,6 +1,7 @@
 #include "output_stream.h"
 
 #include "code_page_932.h"
+#include "json_writer.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -36,6 +37,58 @@ void OutputStream::appendByteOrderMark()
 {
     if (encoding_ == Encoding::Utf8)
         append(utf8::ByteOrderMark);
+}
+
+void OutputStream::appendJsonEscaped(std::string_view input)
+{
+    escaped_.clear();
+    if (encoding_ == Encoding::Utf8) {
+        // Most rows need no escape: they go out as they are.
+        if (!json::needsEscape(input)) {
+            append(input);
+            return;
+        }
+        json::appendEscaped(escaped_, input);
+    } else {
+        json::appendEscapedCp932(escaped_, input);
+    }
+    append(escaped_);
+}
+
+void OutputStream::appendJsonRow(std::string_view open, std::string_view input)
+{
+    if (encoding_ == Encoding::Utf8) {
+        // One load tells that a short row needs no escape, one block copies it.
+        if (input.size() <= words::PaddedTextBytes &&
+            words::marksInPadded<json::EscapedByte>(input) == 0) {
+            appendPadded(open, input, '"');
+            return;
+        }
+        if (!json::needsEscape(input)) {
+            append(open, input, "\"");
+            return;
+        }
+    }
+    append(open);
+    appendJsonEscaped(input);
+    append('"');
+}
+
+void OutputStream::appendJsonText(std::string_view utf8)
+{
+    if (encoding_ == Encoding::Utf8) {
+        escaped_.clear();
+        json::appendEscaped(escaped_, utf8);
+        append(escaped_);
+        return;
+    }
+    cp932::encodeUtf8Prefix(utf8, utf8.size(), encoded_);
+    appendJsonEscaped(encoded_);
+}
+
+std::string OutputStream::inputAsUtf8(std::string_view input) const
+{
+    return encoding_ == Encoding::Utf8 ? std::string(input) : cp932::decodeToUtf8(input);
 }
 
 void OutputStream::appendLong(std::string_view bytes)

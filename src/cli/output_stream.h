@@ -1,7 +1,9 @@
 // Standard output, written as the calculation goes, through a buffer of a
 // fixed size. The one place where output is encoded: an output mode hands it
 // either bytes of the input (and ASCII), which go out as they are, or text
-// of its own in UTF-8, which it writes in the run's encoding.
+// of its own in UTF-8, which it writes in the run's encoding. The modes never
+// ask which encoding that is: what differs between the two (a JSON string's
+// escapes, the input read back as UTF-8) is done here too.
 #pragma once
 
 #include "byte_words.h"
@@ -34,6 +36,28 @@ public:
     // The run's byte order mark, by which spreadsheets know UTF-8; code
     // page 932 has none.
     void appendByteOrderMark();
+
+    // Bytes of the input inside a JSON string, escaped as JSON needs. From
+    // UTF-8 input the characters stay as they are; from code page 932 input
+    // every non-ASCII character is a \u escape, which leaves plain ASCII:
+    // the same bytes in both encodings, and JSON any reader takes.
+    void appendJsonEscaped(std::string_view input);
+    // A whole row of the input as a JSON string after `open`, with its
+    // closing quote. A row of up to words::PaddedTextBytes bytes must be
+    // followed in memory by words::PaddingBytes readable bytes (see
+    // appendPadded): most rows are short and need no escape, and go out as
+    // one block.
+    void appendJsonRow(std::string_view open, std::string_view input);
+    // Text of an output mode's own, valid UTF-8, inside a JSON string, as
+    // appendJsonEscaped writes the input's.
+    void appendJsonText(std::string_view utf8);
+
+    // Bytes of the input as UTF-8, for what is put together in UTF-8 before
+    // it is written; a character cut off at the end is left out.
+    std::string inputAsUtf8(std::string_view input) const;
+    // Bytes enough to hold `characters` characters of the input in either
+    // encoding: four per character, the most UTF-8 takes.
+    static constexpr std::size_t inputBytesFor(std::size_t characters) { return characters * 4; }
 
     // Bytes as they are: the input's own, or ASCII, which is the same in
     // both encodings. Most pieces are a few bytes (a row, a quote): they
@@ -141,6 +165,7 @@ private:
     Encoding encoding_;
     std::unique_ptr<char[]> data_;
     std::string encoded_; // appendText's code page 932 bytes
+    std::string escaped_; // the JSON escapes of a piece, when it needs any
     std::size_t size_ = 0;
     std::optional<std::string> error_;
 };

@@ -91,7 +91,7 @@ TEST(JsonOutput, KeepsCountsAndTotalBeyondDoublePrecision)
     std::FILE *file = std::tmpfile();
     ASSERT_NE(file, nullptr);
     OutputStream out(file);
-    JsonOutput output(out, Encoding::Utf8);
+    JsonOutput output(out);
     output.start({});
     output.finish(tally);
     ASSERT_TRUE(out.flush());
