@@ -2,8 +2,9 @@
 # window loads (src/app/Unit2.ui), so that the two windows share one layout.
 #   cmake -DFORM=Unit2.ui -DOUTPUT=window_layout_data.h -P generate_window_layout.cmake
 # Reads every <widget>: its name and class, its parent, geometry, caption or
-# initial text, font, hint settings, focus, alignment, scroll bars and
-# event handlers; then the tab order from <tabstops>.
+# initial text, font, hint settings, accessible name and description, focus,
+# alignment, scroll bars and event handlers; then the tab order from
+# <tabstops>.
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -144,6 +145,10 @@ while(TRUE)
     wide_literal("${text}" text)
     property("${own}" Hint string "" hint)
     wide_literal("${hint}" hint)
+    property("${own}" accessibleName string "" accessible_name)
+    wide_literal("${accessible_name}" accessible_name)
+    property("${own}" accessibleDescription string "" accessible_description)
+    wide_literal("${accessible_description}" accessible_description)
     property("${own}" fontPixelSize number 0 font_size)
 
     set(family_list "nullptr")
@@ -192,6 +197,8 @@ while(TRUE)
     string(APPEND rows "    {L\"${name}\", Kind::${kind}, ${parent}, {${x}, ${y}, ${width}, ${height}},\n"
         "     ${text},\n"
         "     ${hint}, ${show_hint}, ${parent_show_hint}, ${font_size}, ${family_list},\n"
+        "     ${accessible_name},\n"
+        "     ${accessible_description},\n"
         "     ${focus}, ${alignment}, ${cursor}, ${read_only}, ${vertical_scroll_bar}, ${input_method_off},\n"
         "     ${fixed_rows}, ${narrow_to_fit},\n"
         "     ${fixed_size}, ${minimize_button}, ${maximize_button}, ${centre_on_screen},\n"

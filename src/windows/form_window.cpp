@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include "accessible_names.h"
 #include "application_window.h"
 #include "code_page.h"
 #include "dpi.h"
@@ -227,6 +228,7 @@ void FormWindow::createControls(HINSTANCE instance)
         if (!handle)
             throw std::runtime_error("a control of the window could not be created");
         m_controls[std::size_t(i)] = handle;
+        nameControl(handle, control.accessibleName, control.accessibleDescription);
         if (control.kind == layout::Kind::Memo) {
             // No length limit but memory; the rows are set with CR LF breaks.
             SendMessageW(handle, EM_SETLIMITTEXT, 0, 0);
@@ -448,6 +450,12 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam)
             runHandler(index, true);
         return 0;
     }
+    case WM_GETOBJECT:
+        if (LRESULT object =
+                answerAccessibleObject(m_handle, wParam, lParam, Controls[0].accessibleName,
+                                       Controls[0].accessibleDescription))
+            return object;
+        break;
     case WM_DRAWITEM:
         drawPanel(*reinterpret_cast<const DRAWITEMSTRUCT *>(lParam));
         return TRUE;

@@ -1,7 +1,8 @@
 // A window built from the layout table (generated from the Qt window's form
 // file): class registration, the controls and their tab order, hints, fonts
 // and positions at the window's resolution, centring, the dialog keys, panel
-// painting and the memos' own keys. What its buttons and panels do is left
+// painting, the memos' own keys, and the names screen readers give the
+// window and its controls. What its buttons and panels do is left
 // to the commands it is given, by the handler names of the layout; its menu
 // items and keyboard shortcuts run them by their ids.
 #pragma once

@@ -27,6 +27,10 @@ struct Control {
     bool parentShowHint;
     int fontPixelSize;           // 0: the enclosing control's font
     const wchar_t *const *fonts; // families in order of preference, or null
+    // What screen readers say for the control: its name (which holds its
+    // visible text) and what it is for; "" when the form gives none.
+    const wchar_t *accessibleName;
+    const wchar_t *accessibleDescription;
     Focus focus;
     Align align;
     Cursor cursor;
