@@ -11,9 +11,6 @@
 #include "panel.h"
 #include "report_commands.h"
 #include "screen_centring.h"
-#include "tally_state.h"
-
-#include <byte_text.h>
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -125,79 +122,59 @@ void TForm2::bindHandlers()
     }
 }
 
-// --- The calculation commands ---------------------------------------------
+TForm2::~TForm2() = default;
 
-class TForm2::ResultEdit {
-public:
-    // Opens the result column's row access unless one is open already; the
-    // outermost ResultEdit writes the rows when it ends.
-    explicit ResultEdit(TForm2 &form) : m_form(form)
-    {
-        if (!form.m_resultRows) {
-            m_rows = std::make_unique<mitoka::MemoRows>(*form.Memo2);
-            form.m_resultRows = m_rows.get();
-        }
-    }
-    ~ResultEdit()
-    {
-        if (m_rows)
-            m_form.m_resultRows = nullptr;
-    }
-    ResultEdit(const ResultEdit &) = delete;
-    ResultEdit &operator=(const ResultEdit &) = delete;
+// --- What the window commands need of the memos ----------------------------
 
-    mitoka::MemoRows &rows() const { return *m_form.m_resultRows; }
-
-private:
-    TForm2 &m_form;
-    std::unique_ptr<mitoka::MemoRows> m_rows; // committed as it is destroyed
-};
-
-void TForm2::ShowRow(int row, int faceMultiplier, mitoka::Count count, std::string_view zeroSuffix)
+void TForm2::editEntryRows(const std::function<void(mitoka::RowList &)> &pass)
 {
-    ResultEdit(*this).rows().replaceRow(std::size_t(row),
-                                        mitoka::rowText(count, faceMultiplier, zeroSuffix));
-}
-
-void TForm2::ShowTally()
-{
-    ResultEdit edit(*this);
-    for (const mitoka::ResultRowRule &rule : calculation::ShownRows())
-        ShowRow(int(rule.row), rule.faceMultiplier, calculation::Tally.counters[rule.counter],
-                rule.zeroSuffix);
-}
-
-void TForm2::ShowGrandTotal()
-{
-    ResultEdit(*this).rows().replaceRow(mitoka::TotalRow, calculation::UpdateGrandTotal());
-}
-
-void TForm2::JoinSums()
-{
-    // The row access writes all the pass's replacements as one edit, which
-    // is one undo step.
+    // The row access keeps its row count and texts up to date through a
+    // pass's replacements, and writes them as one edit, one undo step.
     mitoka::MemoRows rows(*memo_b);
-    mitoka::joinSums(rows);
+    pass(rows);
     rows.commit();
 }
 
+void TForm2::readEntryRows(const std::function<void(const mitoka::RowList &)> &read)
+{
+    read(mitoka::MemoRows(*memo_b));
+}
+
+void TForm2::clearEntry()
+{
+    mitoka::MemoRows(*memo_b).clear();
+}
+
+void TForm2::focusEntry()
+{
+    memo_b->setFocus();
+}
+
+void TForm2::beginResultEdit(const mitoka::ResultColumn *)
+{
+    m_resultRows = std::make_unique<mitoka::MemoRows>(*Memo2);
+}
+
+void TForm2::writeResultRow(std::size_t row, std::string_view text)
+{
+    m_resultRows->replaceRow(row, text);
+}
+
+void TForm2::endResultEdit()
+{
+    m_resultRows.reset(); // commits the writes
+}
+
+void TForm2::calculated()
+{
+    m_doubtfulRows->markRows();
+}
+
+// --- The commands ------------------------------------------------------------
+
 void TForm2::B_B_calcClick(QObject *)
 {
-    // One row access for both passes: it keeps its row count and texts up
-    // to date through the join pass's replacements, and writes them as one
-    // edit, one undo step.
-    {
-        mitoka::MemoRows rows(*memo_b);
-        calculation::CalculateRows(rows);
-        rows.commit();
-    }
-    {
-        const ResultEdit edit(*this);
-        ShowTally();
-        ShowGrandTotal();
-    }
-    m_doubtfulRows->markRows();
-    memo_b->setFocus();
+    Calculate();
 }
 
 void TForm2::B_B_waClick(QObject *)
@@ -205,21 +182,10 @@ void TForm2::B_B_waClick(QObject *)
     JoinSums();
 }
 
-// --- The window commands ---------------------------------------------------
-
-void TForm2::ClearAll()
-{
-    mitoka::MemoRows(*memo_b).clear();
-    calculation::ResetTally();
-    ResultEdit edit(*this);
-    ShowTally();
-    edit.rows().replaceRow(mitoka::TotalRow, {});
-}
-
 void TForm2::B_B_ClsClick(QObject *)
 {
     ClearAll();
-    memo_b->setFocus();
+    focusEntry();
 }
 
 void TForm2::B_B_endClick(QObject *)

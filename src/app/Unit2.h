@@ -1,11 +1,15 @@
 // The main window: its controls, loaded by name from the window's layout,
-// the operations that write its columns, and the handlers of its commands.
+// the handlers of its commands, and what the shared window commands need of
+// its memos.
 #pragma once
 
 #include <calculation.h>
+#include <window_commands.h>
 
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <string_view>
 
 class QPushButton;
@@ -18,12 +22,13 @@ class MemoRows;
 class Panel;
 } // namespace mitoka
 
-class TForm2 : public QWidget {
+class TForm2 : public QWidget, public mitoka::frontend::WindowCommands {
 public:
     // The layout resource the window is built from.
     static const QString LayoutPath;
 
     explicit TForm2(QWidget *parent = nullptr);
+    ~TForm2() override;
 
     // The controls, as the layout names them.
     QStackedWidget *Notebook2 = nullptr;
@@ -48,27 +53,25 @@ public:
     void Button2Click(QObject *Sender);
     void Panel2DblClick(QObject *Sender);
 
-    // Writes one denomination row of the result column.
-    void ShowRow(int row, int faceMultiplier, mitoka::Count count, std::string_view zeroSuffix);
-    // Rewrites the denomination rows from the tally.
-    void ShowTally();
-    // Computes the grand total and writes it into the total row.
-    void ShowGrandTotal();
-    // Empties the entry memo and puts the tally and the result column back
-    // to their start-up state.
-    void ClearAll();
-    // The join pass over the entry memo, one undo step.
-    void JoinSums();
+    // ShowRow, ShowTally, ShowGrandTotal, ClearAll, JoinSums and Calculate
+    // are the shared WindowCommands'; the window gives them its memos.
 
 private:
-    // Holds the result column's row access while a command writes its rows,
-    // so that they all reach the column as one edit.
-    class ResultEdit;
+    void editEntryRows(const std::function<void(mitoka::RowList &)> &pass) override;
+    void readEntryRows(const std::function<void(const mitoka::RowList &)> &read) override;
+    void clearEntry() override;
+    void focusEntry() override;
+    void beginResultEdit(const mitoka::ResultColumn *coming) override;
+    void writeResultRow(std::size_t row, std::string_view text) override;
+    void endResultEdit() override;
+    void calculated() override;
 
     void bindHandlers();
     void applyWindowSettings(const QWidget &form);
 
-    mitoka::MemoRows *m_resultRows = nullptr;           // set while a ResultEdit is open
+    // The result column's row access while a command writes its rows, so
+    // that they all reach the column as one edit.
+    std::unique_ptr<mitoka::MemoRows> m_resultRows;
     mitoka::DoubtfulRowsView *m_doubtfulRows = nullptr; // owned by the window
 };
 

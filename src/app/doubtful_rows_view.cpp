@@ -44,7 +44,7 @@ void DoubtfulRowsView::markRows()
     QTextCharFormat underline;
     underline.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
     underline.setUnderlineColor(Qt::red);
-    for (const DoubtfulRow &row : calculation::Doubtful.first) {
+    for (const DoubtfulRow &row : tally::Doubtful.first) {
         const auto span = rows.rowSpan(row.index);
         if (!span || span->second == 0)
             continue;
@@ -65,7 +65,7 @@ void DoubtfulRowsView::clearMarks()
 
 void DoubtfulRowsView::showList()
 {
-    const DoubtfulRows &doubtful = calculation::Doubtful;
+    const DoubtfulRows &doubtful = tally::Doubtful;
     if (doubtful.count == 0) {
         QMessageBox box(QMessageBox::Information, text(ApplicationTitle),
                         text(frontend::NoDoubtfulRowsText), QMessageBox::Ok, &m_form);

@@ -20,7 +20,7 @@ class DoubtfulRowsView : public QObject {
 public:
     explicit DoubtfulRowsView(TForm2 &form);
 
-    // Underlines the doubtful rows of the last 計算 (calculation::Doubtful).
+    // Underlines the doubtful rows of the last 計算 (tally::Doubtful).
     void markRows();
     // Shows the list of them; a message when there are none.
     void showList();

@@ -4,11 +4,9 @@
 #include "column_clipboard.h"
 #include "doubtful_rows_view.h"
 #include "memo.h"
-#include "memo_rows.h"
 #include "sheet_files.h"
 
 #include <application_identity.h>
-#include <doubtful_list.h>
 #include <qt_code_page_932.h>
 #include <tally_state.h>
 #include <window_reports.h>
@@ -31,12 +29,21 @@ QString text(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
 }
 
-const QKeySequence PrintKeys(Qt::CTRL | Qt::Key_P);
-const QKeySequence CopyEnvelopesKeys(Qt::CTRL | Qt::SHIFT | Qt::Key_C);
-
-std::size_t index2000()
+QKeySequence keysOf(frontend::Shortcut shortcut)
 {
-    return TwoThousandNote;
+    const Qt::KeyboardModifiers modifiers =
+        shortcut.shift ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier;
+    return QKeySequence(QKeyCombination(modifiers, Qt::Key(shortcut.key)));
+}
+
+// The item's text with its shortcut after a tab. No access key: the memo's
+// own items already take the letters (貼り付け(&P), コピー(&C)).
+QString itemText(const frontend::ExtraCommand &command)
+{
+    QString label = text(command.text);
+    if (command.shortcut.key != 0)
+        label += QLatin1Char('\t') + keysOf(command.shortcut).toString(QKeySequence::NativeText);
+    return label;
 }
 
 void showMessage(TForm2 &form, const QString &message)
@@ -51,10 +58,11 @@ void showMessage(TForm2 &form, const QString &message)
 
 ReportCommands::ReportCommands(TForm2 &form) : QObject(&form), m_form(form)
 {
-    connect(new QShortcut(PrintKeys, &form), &QShortcut::activated, this,
-            &ReportCommands::printSheet);
-    connect(new QShortcut(CopyEnvelopesKeys, &form), &QShortcut::activated, this,
-            &ReportCommands::copyEnvelopes);
+    for (const frontend::ExtraCommand &command : frontend::ExtraCommands) {
+        if (command.shortcut.key != 0)
+            connect(new QShortcut(keysOf(command.shortcut), &form), &QShortcut::activated, this,
+                    [this, run = command.run] { (this->*run)(); });
+    }
     for (Memo *memo : {form.Memo1, form.Memo2, form.memo_b}) {
         memo->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(memo, &QWidget::customContextMenuRequested, this,
@@ -71,56 +79,57 @@ void ReportCommands::showMenu(QPlainTextEdit &memo, const QPoint &position)
     menu->exec(memo.viewport()->mapToGlobal(position));
 }
 
+QAction *ReportCommands::addFaceItem(QMenu &menu, const QString &label, std::size_t face)
+{
+    QAction *item = menu.addAction(label);
+    item->setCheckable(true);
+    item->setChecked(pays(tally::Faces, face));
+    item->setEnabled(face != SmallestFace);
+    connect(item, &QAction::toggled, this,
+            [this, face](bool checked) { setFaceInUse(face, checked); });
+    return item;
+}
+
 void ReportCommands::addItems(QMenu &menu)
 {
     menu.addSeparator();
-    QAction *print = menu.addAction(text(frontend::PrintSheetText) + QLatin1Char('\t') +
-                                        PrintKeys.toString(QKeySequence::NativeText),
-                                    this, &ReportCommands::printSheet);
-    print->setObjectName(QStringLiteral("printSheet"));
-    QAction *copy = menu.addAction(text(frontend::CopyEnvelopesText) + QLatin1Char('\t') +
-                                       CopyEnvelopesKeys.toString(QKeySequence::NativeText),
-                                   this, &ReportCommands::copyEnvelopes);
-    copy->setObjectName(QStringLiteral("copyEnvelopes"));
+    for (const frontend::ExtraCommand &command : frontend::ExtraCommands) {
+        QAction *item = nullptr;
+        switch (command.kind) {
+        case frontend::ExtraCommand::Kind::Command:
+            item = menu.addAction(itemText(command), this,
+                                  [this, run = command.run] { (this->*run)(); });
+            break;
+        case frontend::ExtraCommand::Kind::FaceOption:
+            item = addFaceItem(menu, itemText(command), command.face);
+            break;
+        case frontend::ExtraCommand::Kind::FaceMenu: {
+            QMenu *faces = menu.addMenu(itemText(command));
+            for (std::size_t face = 0; face < DenominationCount; ++face)
+                addFaceItem(*faces, text(frontend::faceItemText(face)), face)
+                    ->setObjectName(text(frontend::faceItemName(face)));
+            faces->setObjectName(text(command.name));
+            continue;
+        }
+        }
+        item->setObjectName(text(command.name));
+    }
+}
 
-    const auto addFaceItem = [this](QMenu &to, const QString &label, std::size_t index) {
-        QAction *item = to.addAction(label);
-        item->setObjectName(QStringLiteral("face%1").arg(Denominations[index].face));
-        item->setCheckable(true);
-        item->setChecked(pays(calculation::Faces, index));
-        item->setEnabled(index != SmallestFace);
-        connect(item, &QAction::toggled, this,
-                [this, index](bool checked) { setFaceInUse(index, checked); });
-        return item;
-    };
-    addFaceItem(menu, text(frontend::Use2000NoteText), index2000())
-        ->setObjectName(QStringLiteral("use2000"));
-    QMenu *faces = menu.addMenu(text(frontend::FacesInUseText));
-    faces->setObjectName(QStringLiteral("facesInUse"));
-    for (std::size_t i = 0; i < DenominationCount; ++i)
-        addFaceItem(*faces, QString::number(Denominations[i].face), i);
-
-    QAction *doubtful = menu.addAction(text(frontend::DoubtfulRowsCommandText), this, [this] {
-        if (auto *view = m_form.findChild<DoubtfulRowsView *>())
-            view->showList();
-    });
-    doubtful->setObjectName(QStringLiteral("doubtfulRows"));
+void ReportCommands::listDoubtfulRows()
+{
+    if (auto *view = m_form.findChild<DoubtfulRowsView *>())
+        view->showList();
 }
 
 void ReportCommands::setFaceInUse(std::size_t index, bool inUse)
 {
-    const FaceSet bit = faceBit(index);
-    const FaceSet faces = calculation::Faces;
-    if (const auto row =
-            calculation::UseFaces(inUse ? FaceSet(faces | bit) : FaceSet(faces & FaceSet(~bit))))
-        m_form.ShowRow(int(*row), 1, 0, startupResultColumn()[*row]);
+    m_form.SetFaceInUse(index, inUse);
 }
 
 void ReportCommands::copyEnvelopes()
 {
-    m_form.B_B_calcClick(nullptr);
-    const std::string table =
-        frontend::envelopeTableCp932(MemoRows(*m_form.memo_b), calculation::Tally);
+    const std::string table = m_form.CalculatedEnvelopeTable();
     const QByteArray bytes(table.data(), qsizetype(table.size()));
     auto *data = new QMimeData;
     data->setText(cp932::decode(bytes).value_or(QString()));
@@ -130,11 +139,9 @@ void ReportCommands::copyEnvelopes()
 
 void ReportCommands::printSheet()
 {
-    m_form.B_B_calcClick(nullptr);
     std::string page;
     try {
-        page = frontend::sheetPage(MemoRows(*m_form.memo_b), calculation::Tally,
-                                   calculation::Doubtful);
+        page = m_form.CalculatedSheetPage();
     } catch (const frontend::SheetTooLong &tooLong) {
         showMessage(m_form, QString::fromUtf8(tooLong.what()));
         return;

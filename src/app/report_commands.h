@@ -1,20 +1,24 @@
-// The commands a window adds beside its buttons: the printed sheet (Ctrl+P),
-// each person's envelope on the clipboard (Ctrl+Shift+C) and the faces to
-// pay with, in the memos' context menus after a separator. The options live
-// for the run only; the window starts with the design's faces.
+// The commands a window adds beside its buttons, built from the shared
+// table (command_table.h): the printed sheet (Ctrl+P), each person's
+// envelope on the clipboard (Ctrl+Shift+C), the faces to pay with and the
+// rows not counted, in the memos' context menus after a separator. The
+// options live for the run only; the window starts with the design's faces.
 #pragma once
+
+#include <command_table.h>
 
 #include <QObject>
 
 #include <cstddef>
 
+class QAction;
 class QMenu;
 class QPlainTextEdit;
 class TForm2;
 
 namespace mitoka {
 
-class ReportCommands : public QObject {
+class ReportCommands : public QObject, public frontend::ExtraCommandHandlers {
     Q_OBJECT
 
 public:
@@ -24,10 +28,12 @@ public:
 
     // 計算, then the sheet in a private temporary file (sheet_files.h)
     // opened by the desktop's browser; a message box when there is none.
-    void printSheet();
+    void printSheet() override;
     // 計算, then the envelope table on the clipboard as tab-separated text,
     // Unicode and code page 932.
-    void copyEnvelopes();
+    void copyEnvelopes() override;
+    // The list of the rows the last 計算 did not count as written.
+    void listDoubtfulRows() override;
     // Pays with the face of the denomination table at `index`, or not. The
     // smallest face always pays.
     void setFaceInUse(std::size_t index, bool inUse);
@@ -37,6 +43,7 @@ public:
 
 private:
     void showMenu(QPlainTextEdit &memo, const QPoint &position);
+    QAction *addFaceItem(QMenu &menu, const QString &label, std::size_t face);
 
     TForm2 &m_form;
 };

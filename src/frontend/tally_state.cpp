@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace calculation {
+namespace mitoka::tally {
 
 mitoka::Tally Tally;
 mitoka::Count GrandTotal = 0;
@@ -65,4 +65,4 @@ std::string UpdateGrandTotal()
     return mitoka::decimalText(GrandTotal);
 }
 
-} // namespace calculation
+} // namespace mitoka::tally

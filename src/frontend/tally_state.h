@@ -1,6 +1,7 @@
 // The tally of the current calculation and its grand total, kept for the
 // whole run, and the Calculate command's passes over the entry memo: the
-// state and the sequence both windows share.
+// state and the sequence both windows share. The windows' commands over it
+// are window_commands.h.
 #pragma once
 
 #include <calculation.h>
@@ -11,9 +12,10 @@
 #include <string>
 #include <vector>
 
-namespace calculation {
+namespace mitoka::tally {
 
-// The nine piece counters; zero at start, reset by every calculation and clear.
+// The piece counters, one per face of the denomination table; zero at
+// start, reset by every calculation and clear.
 extern mitoka::Tally Tally;
 // The last total written into the result column's total row.
 extern mitoka::Count GrandTotal;
@@ -50,4 +52,4 @@ void CalculateRows(mitoka::RowList &rows);
 // Sets GrandTotal from the tally; returns the text of the total row.
 std::string UpdateGrandTotal();
 
-} // namespace calculation
+} // namespace mitoka::tally

@@ -9,7 +9,6 @@
 #include "report_commands.h"
 
 #include <application_identity.h>
-#include <byte_text.h>
 #include <doubtful_list.h>
 #include <form_handlers.h>
 #include <tally_state.h>
@@ -49,78 +48,70 @@ void TForm2::runCommand(std::string_view handler, HWND sender)
 
 bool TForm2::runMenuCommand(UINT id)
 {
-    const std::optional<windows::ExtraCommand> command = windows::extraCommandOf(id);
-    if (!command)
+    const std::optional<windows::MenuCommand> chosen = windows::extraCommandOf(id);
+    if (!chosen)
         return false;
-    switch (command->kind) {
-    case windows::ExtraCommand::Kind::PrintSheet:
-        PrintSheet();
-        break;
-    case windows::ExtraCommand::Kind::CopyEnvelopes:
-        CopyEnvelopes();
-        break;
-    case windows::ExtraCommand::Kind::ToggleFace:
-        UseFaces(calculation::Faces ^ mitoka::faceBit(command->face));
-        break;
-    case windows::ExtraCommand::Kind::ListDoubtfulRows:
-        ListDoubtfulRows();
-        break;
-    }
+    if (const auto run = chosen->command->run)
+        (this->*run)();
+    else
+        SetFaceInUse(chosen->face, !mitoka::pays(mitoka::tally::Faces, chosen->face));
     return true;
 }
 
-// --- The calculation commands ---------------------------------------------
+// --- What the window commands need of the edit controls -----------------------
 
-namespace {
-
-void replaceRow(HWND memo, std::size_t row, std::string_view text)
+void TForm2::editEntryRows(const std::function<void(mitoka::RowList &)> &pass)
 {
-    windows::EditRows rows(memo);
+    windows::EditRows rows(memo_b, windows::EditRows::Undo::OneStep);
+    pass(rows);
+    rows.commit();
+}
+
+void TForm2::readEntryRows(const std::function<void(const mitoka::RowList &)> &read)
+{
+    read(windows::EditRows(memo_b));
+}
+
+void TForm2::clearEntry()
+{
+    windows::EditRows(memo_b).clear();
+}
+
+void TForm2::focusEntry()
+{
+    SetFocus(memo_b);
+}
+
+void TForm2::beginResultEdit(const mitoka::ResultColumn *coming)
+{
+    // Narrowed for the old and the coming rows before the writes, so that
+    // no row is ever wider than the column, and widened again after them.
+    if (coming)
+        m_window.fitColumn(Memo2, windows::fromShiftJis(mitoka::columnText(*coming)));
+}
+
+void TForm2::writeResultRow(std::size_t row, std::string_view text)
+{
+    windows::EditRows rows(Memo2);
     rows.replaceRow(row, text);
     rows.commit();
 }
 
-} // namespace
-
-void TForm2::ShowRow(int row, int faceMultiplier, mitoka::Count count, std::string_view zeroSuffix)
+void TForm2::endResultEdit()
 {
-    replaceRow(Memo2, std::size_t(row), mitoka::rowText(count, faceMultiplier, zeroSuffix));
+    m_window.fitColumn(Memo2, {});
 }
 
-void TForm2::ShowTally()
+void TForm2::facesChanged()
 {
-    for (const mitoka::ResultRowRule &rule : calculation::ShownRows())
-        ShowRow(int(rule.row), rule.faceMultiplier, calculation::Tally.counters[rule.counter],
-                rule.zeroSuffix);
+    windows::showFaces(Handle);
 }
 
-void TForm2::ShowGrandTotal()
-{
-    replaceRow(Memo2, mitoka::TotalRow, calculation::UpdateGrandTotal());
-}
-
-void TForm2::JoinSums()
-{
-    windows::EditRows rows(memo_b, windows::EditRows::Undo::OneStep);
-    mitoka::joinSums(rows);
-    rows.commit();
-}
+// --- The commands --------------------------------------------------------------
 
 void TForm2::B_B_calcClick(HWND)
 {
-    {
-        windows::EditRows rows(memo_b, windows::EditRows::Undo::OneStep);
-        calculation::CalculateRows(rows);
-        rows.commit();
-    }
-    // Narrowed for the old and the new rows before the writes, so that no
-    // row is ever wider than the column, and widened again after them.
-    m_window.fitColumn(
-        Memo2, windows::fromShiftJis(mitoka::columnText(mitoka::resultColumn(calculation::Tally))));
-    ShowTally();
-    ShowGrandTotal();
-    m_window.fitColumn(Memo2, {});
-    SetFocus(memo_b);
+    Calculate();
 }
 
 void TForm2::B_B_waClick(HWND)
@@ -128,23 +119,10 @@ void TForm2::B_B_waClick(HWND)
     JoinSums();
 }
 
-// --- The window commands ---------------------------------------------------
-
-void TForm2::ClearAll()
-{
-    windows::EditRows(memo_b).clear();
-    calculation::ResetTally();
-    m_window.fitColumn(Memo2,
-                       windows::fromShiftJis(mitoka::columnText(mitoka::startupResultColumn())));
-    ShowTally();
-    replaceRow(Memo2, mitoka::TotalRow, {});
-    m_window.fitColumn(Memo2, {});
-}
-
 void TForm2::B_B_ClsClick(HWND)
 {
     ClearAll();
-    SetFocus(memo_b);
+    focusEntry();
 }
 
 void TForm2::B_B_endClick(HWND)
@@ -171,44 +149,38 @@ void TForm2::Panel2DblClick(HWND)
                 windows::applicationTitle(), MB_OK | MB_APPLMODAL);
 }
 
-// --- The reports and the faces that pay -------------------------------------
+// --- The reports and the rows not counted ---------------------------------------
 
 void TForm2::endSession()
 {
     m_sheets.deleteAll();
 }
 
-void TForm2::PrintSheet()
+void TForm2::printSheet()
 {
-    B_B_calcClick(B_B_calc);
-    windows::openSheet(Handle, memo_b, m_sheets);
-}
-
-void TForm2::CopyEnvelopes()
-{
-    B_B_calcClick(B_B_calc);
-    windows::copyEnvelopeTable(Handle, memo_b);
-}
-
-void TForm2::UseFaces(mitoka::FaceSet faces)
-{
-    const std::optional<std::size_t> restore = calculation::UseFaces(faces);
-    windows::showFaces(Handle);
-    if (restore) {
-        replaceRow(Memo2, *restore, mitoka::startupResultColumn()[*restore]);
-        m_window.fitColumn(Memo2, {});
+    std::string page;
+    try {
+        page = CalculatedSheetPage();
+    } catch (const mitoka::frontend::SheetTooLong &tooLong) {
+        windows::warn(Handle, tooLong.what());
+        return;
     }
+    windows::openSheet(Handle, page, m_sheets);
 }
 
-// --- The rows not counted as written ----------------------------------------
-
-void TForm2::ListDoubtfulRows()
+void TForm2::copyEnvelopes()
 {
-    if (calculation::Doubtful.count == 0) {
+    windows::copyEnvelopeTable(Handle, CalculatedEnvelopeTable());
+}
+
+void TForm2::listDoubtfulRows()
+{
+    const mitoka::DoubtfulRows &doubtful = mitoka::tally::Doubtful;
+    if (doubtful.count == 0) {
         MessageBoxW(Handle, windows::fromUtf8(mitoka::frontend::NoDoubtfulRowsText).c_str(),
                     windows::applicationTitle(), MB_OK | MB_ICONINFORMATION);
         return;
     }
-    const UINT chosen = windows::trackDoubtfulRowsMenu(Handle, memo_b, calculation::Doubtful);
-    windows::showChosenRow(memo_b, calculation::Doubtful, chosen);
+    const UINT chosen = windows::trackDoubtfulRowsMenu(Handle, memo_b, doubtful);
+    windows::showChosenRow(memo_b, doubtful, chosen);
 }

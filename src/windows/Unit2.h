@@ -1,5 +1,6 @@
 // The main window in plain Win32: its controls, as the layout names them,
-// the operations that write its columns, and the handlers of its commands.
+// the handlers of its commands, and what the shared window commands need of
+// its edit controls.
 // The window itself (controls, fonts, hints, keys) is a FormWindow built
 // from the layout table.
 #pragma once
@@ -8,13 +9,18 @@
 #include "temp_files.h"
 
 #include <calculation.h>
+#include <command_table.h>
+#include <window_commands.h>
 #include <window_reports.h>
 
 #include <windows.h>
 
+#include <functional>
 #include <string_view>
 
-class TForm2 : private mitoka::windows::FormCommands {
+class TForm2 : private mitoka::windows::FormCommands,
+               public mitoka::frontend::WindowCommands,
+               public mitoka::frontend::ExtraCommandHandlers {
 public:
     // Creates the window, hidden, owned by `owner` (the application window,
     // which stands for the program on the taskbar).
@@ -44,30 +50,19 @@ public:
     void Button2Click(HWND Sender);
     void Panel2DblClick(HWND Sender);
 
-    // The commands of the system menu and the keyboard shortcuts: both
-    // reports run 計算 first, so that the memo, the columns and the report
-    // agree.
-    void PrintSheet();
-    void CopyEnvelopes();
-    // Pays with `faces` from the next calculation on; the 2000 row goes
-    // back to its start-up text when the 2000-yen note stops paying.
-    void UseFaces(mitoka::FaceSet faces);
+    // The commands of the system menu and the keyboard shortcuts (the
+    // table of command_table.h): both reports run 計算 first, so that the
+    // memo, the columns and the report agree.
+    void printSheet() override;
+    void copyEnvelopes() override;
     // Lists the rows the last 計算 did not count as written in a popup at
     // the entry memo and shows the one chosen there; with none, a message
     // box says so.
-    void ListDoubtfulRows();
+    void listDoubtfulRows() override;
 
-    // Writes one denomination row of the result column.
-    void ShowRow(int row, int faceMultiplier, mitoka::Count count, std::string_view zeroSuffix);
-    // Rewrites the denomination rows from the tally.
-    void ShowTally();
-    // Computes the grand total and writes it into the total row.
-    void ShowGrandTotal();
-    // Empties the entry memo and puts the tally and the result column back
-    // to their start-up state.
-    void ClearAll();
-    // The join pass over the entry memo, one undo step.
-    void JoinSums();
+    // ShowRow, ShowTally, ShowGrandTotal, ClearAll, JoinSums and Calculate
+    // are the shared WindowCommands'; the window gives them its edit
+    // controls.
 
     // Centres the window on the screen, shows it and gives the entry memo
     // the focus.
@@ -77,6 +72,15 @@ public:
     bool handleDialogKey(MSG &message);
 
 private:
+    void editEntryRows(const std::function<void(mitoka::RowList &)> &pass) override;
+    void readEntryRows(const std::function<void(const mitoka::RowList &)> &read) override;
+    void clearEntry() override;
+    void focusEntry() override;
+    void beginResultEdit(const mitoka::ResultColumn *coming) override;
+    void writeResultRow(std::size_t row, std::string_view text) override;
+    void endResultEdit() override;
+    void facesChanged() override;
+
     void runCommand(std::string_view handler, HWND sender) override;
     bool runMenuCommand(UINT id) override;
     void endSession() override;

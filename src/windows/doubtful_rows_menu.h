@@ -1,5 +1,5 @@
 // The list of 「数えていない行…」 in mitoka.exe: the doubtful rows of the
-// last 計算 (calculation::Doubtful) as a popup menu at the entry memo, and
+// last 計算 (tally::Doubtful) as a popup menu at the entry memo, and
 // the row chosen there shown in the memo. The memo's rows are its displayed
 // lines, so row i is the edit control's line i.
 #pragma once

@@ -2,9 +2,7 @@
 
 #include "code_page.h"
 
-#include <doubtful_list.h>
 #include <tally_state.h>
-#include <window_reports.h>
 
 #include <iterator>
 #include <string>
@@ -12,33 +10,34 @@
 namespace mitoka::windows {
 namespace {
 
-namespace frontend = mitoka::frontend;
+using frontend::ExtraCommand;
+using frontend::ExtraCommands;
 
 // Ids below 0xF000, where the system's own items are, with the low four
-// bits clear, which WM_SYSCOMMAND keeps for the system.
-constexpr UINT PrintSheetId = 0x1000;
-constexpr UINT CopyEnvelopesId = 0x1010;
-constexpr UINT Use2000NoteId = 0x1020;
-constexpr UINT DoubtfulRowsId = 0x1030;
+// bits clear, which WM_SYSCOMMAND keeps for the system: one for each row of
+// the table, and one for each item of the faces' submenu.
+constexpr UINT FirstCommandId = 0x1000;
 constexpr UINT FirstFaceId = 0x1100;
 constexpr UINT IdStep = 0x10;
+static_assert(std::size(ExtraCommands) * IdStep <= FirstFaceId - FirstCommandId);
+static_assert(FirstFaceId + mitoka::DenominationCount * IdStep <= 0xF000);
+
+constexpr UINT commandId(std::size_t row)
+{
+    return FirstCommandId + UINT(row) * IdStep;
+}
 
 constexpr UINT faceId(std::size_t face)
 {
     return FirstFaceId + UINT(face) * IdStep;
 }
 
-std::size_t face2000()
+std::wstring menuText(const ExtraCommand &command)
 {
-    return mitoka::TwoThousandNote;
-}
-
-std::wstring menuText(std::string_view text, std::string_view shortcut = {})
-{
-    std::string utf8(text);
-    if (!shortcut.empty())
-        utf8.append("\t").append(shortcut);
-    return fromUtf8(utf8);
+    std::string text = frontend::withAccessKey(command);
+    if (const std::string keys = frontend::shortcutText(command.shortcut); !keys.empty())
+        text.append("\t").append(keys);
+    return fromUtf8(text);
 }
 
 void check(HMENU menu, UINT id, bool checked)
@@ -46,32 +45,48 @@ void check(HMENU menu, UINT id, bool checked)
     CheckMenuItem(menu, id, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
 
+HMENU facesMenu()
+{
+    HMENU faces = CreatePopupMenu();
+    for (std::size_t face = 0; face < mitoka::DenominationCount; ++face) {
+        // The smallest face always pays: every amount must stay payable.
+        const UINT grayed = face == mitoka::SmallestFace ? MF_GRAYED : 0;
+        AppendMenuW(faces, MF_STRING | grayed, faceId(face),
+                    fromUtf8(frontend::faceItemText(face)).c_str());
+    }
+    return faces;
+}
+
 } // namespace
 
-std::optional<ExtraCommand> extraCommandOf(UINT id)
+std::optional<MenuCommand> extraCommandOf(UINT id)
 {
-    if (id == PrintSheetId)
-        return ExtraCommand{ExtraCommand::Kind::PrintSheet};
-    if (id == CopyEnvelopesId)
-        return ExtraCommand{ExtraCommand::Kind::CopyEnvelopes};
-    if (id == Use2000NoteId)
-        return ExtraCommand{ExtraCommand::Kind::ToggleFace, face2000()};
-    if (id == DoubtfulRowsId)
-        return ExtraCommand{ExtraCommand::Kind::ListDoubtfulRows};
-    for (std::size_t face = 0; face < mitoka::DenominationCount; ++face) {
-        if (id == faceId(face))
-            return ExtraCommand{ExtraCommand::Kind::ToggleFace, face};
+    for (std::size_t row = 0; row < std::size(ExtraCommands); ++row) {
+        const ExtraCommand &command = ExtraCommands[row];
+        if (command.kind != ExtraCommand::Kind::FaceMenu && id == commandId(row))
+            return MenuCommand{&command, command.face};
+        if (command.kind != ExtraCommand::Kind::FaceMenu)
+            continue;
+        for (std::size_t face = 0; face < mitoka::DenominationCount; ++face) {
+            if (id == faceId(face))
+                return MenuCommand{&command, face};
+        }
     }
     return std::nullopt;
 }
 
 HACCEL createShortcuts()
 {
-    ACCEL shortcuts[] = {
-        {FVIRTKEY | FCONTROL, 'P', WORD(PrintSheetId)},
-        {FVIRTKEY | FCONTROL | FSHIFT, 'C', WORD(CopyEnvelopesId)},
-    };
-    return CreateAcceleratorTableW(shortcuts, int(std::size(shortcuts)));
+    ACCEL shortcuts[std::size(ExtraCommands)] = {};
+    int count = 0;
+    for (std::size_t row = 0; row < std::size(ExtraCommands); ++row) {
+        const frontend::Shortcut keys = ExtraCommands[row].shortcut;
+        if (keys.key == 0)
+            continue;
+        const BYTE modifiers = FVIRTKEY | FCONTROL | (keys.shift ? FSHIFT : 0);
+        shortcuts[count++] = {modifiers, WORD(keys.key), WORD(commandId(row))};
+    }
+    return CreateAcceleratorTableW(shortcuts, count);
 }
 
 void addToSystemMenu(HWND window)
@@ -79,22 +94,14 @@ void addToSystemMenu(HWND window)
     HMENU menu = GetSystemMenu(window, FALSE);
     if (!menu)
         return;
-    HMENU faces = CreatePopupMenu();
-    for (std::size_t face = 0; face < mitoka::DenominationCount; ++face) {
-        const std::wstring text = std::to_wstring(mitoka::Denominations[face].face) + L"円";
-        // The smallest face always pays: every amount must stay payable.
-        const UINT grayed = face == mitoka::SmallestFace ? MF_GRAYED : 0;
-        AppendMenuW(faces, MF_STRING | grayed, faceId(face), text.c_str());
-    }
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuW(menu, MF_STRING, PrintSheetId,
-                menuText(frontend::PrintSheetText, "Ctrl+P").c_str());
-    AppendMenuW(menu, MF_STRING, CopyEnvelopesId,
-                menuText(frontend::CopyEnvelopesText, "Ctrl+Shift+C").c_str());
-    AppendMenuW(menu, MF_STRING, Use2000NoteId, menuText(frontend::Use2000NoteText).c_str());
-    AppendMenuW(menu, MF_POPUP, UINT_PTR(faces), menuText(frontend::FacesInUseText).c_str());
-    AppendMenuW(menu, MF_STRING, DoubtfulRowsId,
-                menuText(frontend::DoubtfulRowsCommandText).c_str());
+    for (std::size_t row = 0; row < std::size(ExtraCommands); ++row) {
+        const ExtraCommand &command = ExtraCommands[row];
+        if (command.kind == ExtraCommand::Kind::FaceMenu)
+            AppendMenuW(menu, MF_POPUP, UINT_PTR(facesMenu()), menuText(command).c_str());
+        else
+            AppendMenuW(menu, MF_STRING, commandId(row), menuText(command).c_str());
+    }
     showFaces(window);
 }
 
@@ -103,9 +110,12 @@ void showFaces(HWND window)
     HMENU menu = GetSystemMenu(window, FALSE);
     if (!menu)
         return;
-    check(menu, Use2000NoteId, mitoka::pays(calculation::Faces, face2000()));
+    for (std::size_t row = 0; row < std::size(ExtraCommands); ++row) {
+        if (ExtraCommands[row].kind == ExtraCommand::Kind::FaceOption)
+            check(menu, commandId(row), mitoka::pays(tally::Faces, ExtraCommands[row].face));
+    }
     for (std::size_t face = 0; face < mitoka::DenominationCount; ++face)
-        check(menu, faceId(face), mitoka::pays(calculation::Faces, face));
+        check(menu, faceId(face), mitoka::pays(tally::Faces, face));
 }
 
 } // namespace mitoka::windows

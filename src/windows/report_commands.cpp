@@ -3,9 +3,7 @@
 #include "application_window.h"
 #include "code_page.h"
 #include "column_clipboard.h"
-#include "edit_rows.h"
 
-#include <tally_state.h>
 #include <window_reports.h>
 
 #include <shellapi.h>
@@ -14,29 +12,24 @@
 
 namespace mitoka::windows {
 
-void copyEnvelopeTable(HWND owner, HWND memo)
+void copyEnvelopeTable(HWND owner, const std::string &tableCp932)
 {
-    const std::string table = frontend::envelopeTableCp932(EditRows(memo), calculation::Tally);
-    putText(owner, fromShiftJis(table), table);
+    putText(owner, fromShiftJis(tableCp932), tableCp932);
 }
 
-void openSheet(HWND owner, HWND memo, TemporaryFiles &files)
+void openSheet(HWND owner, std::string_view page, TemporaryFiles &files)
 {
-    std::string page;
-    try {
-        page = frontend::sheetPage(EditRows(memo), calculation::Tally, calculation::Doubtful);
-    } catch (const frontend::SheetTooLong &tooLong) {
-        MessageBoxW(owner, fromUtf8(tooLong.what()).c_str(), applicationTitle(),
-                    MB_OK | MB_ICONWARNING);
-        return;
-    }
     const std::wstring path = files.write(page, L".html");
     const auto opened =
         INT_PTR(ShellExecuteW(owner, L"open", path.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
     // ShellExecuteW reports success with a value above 32.
     if (opened <= 32)
-        MessageBoxW(owner, fromUtf8(frontend::NoBrowserText).c_str(), applicationTitle(),
-                    MB_OK | MB_ICONWARNING);
+        warn(owner, frontend::NoBrowserText);
+}
+
+void warn(HWND owner, std::string_view utf8)
+{
+    MessageBoxW(owner, fromUtf8(utf8).c_str(), applicationTitle(), MB_OK | MB_ICONWARNING);
 }
 
 } // namespace mitoka::windows

@@ -92,7 +92,7 @@ class ReportCommandsTest : public QObject {
 private slots:
     void cleanup()
     {
-        calculation::Faces = mitoka::DefaultFaces;
+        mitoka::tally::Faces = mitoka::DefaultFaces;
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         mitoka::sheets::removeOwn(std::chrono::seconds(0));
     }
@@ -202,6 +202,9 @@ void ReportCommandsTest::facesInUseChangeTheNextCalculation()
     QVERIFY(!item(menu, "face1")->isEnabled());
     QVERIFY(item(menu, "face1")->isChecked());
     QVERIFY(!item(menu, "use2000")->isChecked());
+    // The faces' items say 円, as in mitoka.exe.
+    QCOMPARE(item(menu, "face10000")->text(), QStringLiteral("10000円"));
+    QCOMPARE(item(menu, "face1")->text(), QStringLiteral("1円"));
 
     const QString memo = QStringLiteral("7000\n6000\n35000\n");
     item(menu, "use2000")->trigger();

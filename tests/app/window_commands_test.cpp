@@ -148,7 +148,7 @@ void WindowCommandsTest::clear()
     QCOMPARE(fixture::Window::count(w->memo_b), 0);
     QCOMPARE(QApplication::focusWidget(), w->memo_b);
     QCOMPARE(w->memo_b->textCursor().position(), 0);
-    QCOMPARE(calculation::Tally, mitoka::Tally{});
+    QCOMPARE(mitoka::tally::Tally, mitoka::Tally{});
     QCOMPARE(w.resultRows(), fixture::StartupResultRows);
     QCOMPARE(w->Memo2->toPlainText(), QStringLiteral("\n0000\n000\n000\n000\n00\n00\n0\n0\n\n\n"));
     w.click(w->Button2);

@@ -11,21 +11,21 @@ class TallyState : public testing::Test {
 protected:
     void SetUp() override
     {
-        calculation::ResetTally();
-        calculation::GrandTotal = 0;
+        mitoka::tally::ResetTally();
+        mitoka::tally::GrandTotal = 0;
     }
 };
 
 TEST_F(TallyState, CalculateJoinsTheSumsThenCountsEveryRowAfresh)
 {
-    calculation::Tally.counters[0] = 7; // left from an earlier calculation
+    mitoka::tally::Tally.counters[0] = 7; // left from an earlier calculation
     mitoka::test::VectorRows rows({"山田", "300+200", "700*3", "1200"});
-    calculation::CalculateRows(rows);
+    mitoka::tally::CalculateRows(rows);
 
     EXPECT_EQ(rows.rows()[1], "500");
-    EXPECT_EQ(calculation::UpdateGrandTotal(), "3800");
-    EXPECT_EQ(calculation::GrandTotal, 3800);
-    EXPECT_EQ(calculation::Tally.counters[0], 0); // no 10000 note
+    EXPECT_EQ(mitoka::tally::UpdateGrandTotal(), "3800");
+    EXPECT_EQ(mitoka::tally::GrandTotal, 3800);
+    EXPECT_EQ(mitoka::tally::Tally.counters[0], 0); // no 10000 note
 }
 
 // The doubtful rows are those of the memo as the clerk wrote it, before the
@@ -33,24 +33,24 @@ TEST_F(TallyState, CalculateJoinsTheSumsThenCountsEveryRowAfresh)
 TEST_F(TallyState, CalculateKeepsTheDoubtfulRowsAsTheyWereBeforeTheJoin)
 {
     mitoka::test::VectorRows rows({"1000+2000+3000", "1200", "1,200"});
-    calculation::CalculateRows(rows);
+    mitoka::tally::CalculateRows(rows);
     EXPECT_EQ(rows.rows()[0], "3000");
     const std::vector<mitoka::DoubtfulRow> expected = {
         {0, "1000+2000+3000", mitoka::Doubt::DroppedTerm},
         {2, "1,200", mitoka::Doubt::NotAnAmount}};
-    EXPECT_EQ(calculation::Doubtful.first, expected);
-    EXPECT_EQ(calculation::Doubtful.count, 2u);
+    EXPECT_EQ(mitoka::tally::Doubtful.first, expected);
+    EXPECT_EQ(mitoka::tally::Doubtful.count, 2u);
 
     mitoka::test::VectorRows counted({"1200"});
-    calculation::CalculateRows(counted);
-    EXPECT_TRUE(calculation::Doubtful.first.empty());
-    EXPECT_EQ(calculation::Doubtful.count, 0u);
+    mitoka::tally::CalculateRows(counted);
+    EXPECT_TRUE(mitoka::tally::Doubtful.first.empty());
+    EXPECT_EQ(mitoka::tally::Doubtful.count, 0u);
 
     // Clear forgets them with the memo.
-    calculation::CalculateRows(rows);
-    calculation::ResetTally();
-    EXPECT_TRUE(calculation::Doubtful.first.empty());
-    EXPECT_EQ(calculation::Doubtful.count, 0u);
+    mitoka::tally::CalculateRows(rows);
+    mitoka::tally::ResetTally();
+    EXPECT_TRUE(mitoka::tally::Doubtful.first.empty());
+    EXPECT_EQ(mitoka::tally::Doubtful.count, 0u);
 }
 
 // A long list keeps only the first rows it lists, and counts them all.
@@ -58,28 +58,28 @@ TEST_F(TallyState, CalculateListsAtMostTheRowsAWindowShows)
 {
     std::vector<std::string> notes(mitoka::frontend::ListedDoubtfulRows + 5, "1,200");
     mitoka::test::VectorRows rows(notes);
-    calculation::CalculateRows(rows);
-    EXPECT_EQ(calculation::Doubtful.first.size(), mitoka::frontend::ListedDoubtfulRows);
-    EXPECT_EQ(calculation::Doubtful.count, notes.size());
+    mitoka::tally::CalculateRows(rows);
+    EXPECT_EQ(mitoka::tally::Doubtful.first.size(), mitoka::frontend::ListedDoubtfulRows);
+    EXPECT_EQ(mitoka::tally::Doubtful.count, notes.size());
 }
 
 TEST_F(TallyState, ResetKeepsTheLastGrandTotal)
 {
     mitoka::test::VectorRows rows({"10000"});
-    calculation::CalculateRows(rows);
-    calculation::UpdateGrandTotal();
-    calculation::ResetTally();
+    mitoka::tally::CalculateRows(rows);
+    mitoka::tally::UpdateGrandTotal();
+    mitoka::tally::ResetTally();
 
-    EXPECT_EQ(calculation::Tally, mitoka::Tally{});
-    EXPECT_EQ(calculation::GrandTotal, 10000);
-    EXPECT_EQ(calculation::UpdateGrandTotal(), "0");
+    EXPECT_EQ(mitoka::tally::Tally, mitoka::Tally{});
+    EXPECT_EQ(mitoka::tally::GrandTotal, 10000);
+    EXPECT_EQ(mitoka::tally::UpdateGrandTotal(), "0");
 }
 
 TEST_F(TallyState, NegativeTotalIsWrittenWithItsSign)
 {
     mitoka::test::VectorRows rows({"-1500", "500"});
-    calculation::CalculateRows(rows);
-    EXPECT_EQ(calculation::UpdateGrandTotal(), "-1000");
+    mitoka::tally::CalculateRows(rows);
+    EXPECT_EQ(mitoka::tally::UpdateGrandTotal(), "-1000");
 }
 
 } // namespace

@@ -15,12 +15,12 @@ const std::string Total = "\x8D\x87\x8C\x76";
 
 class WindowReports : public testing::Test {
 protected:
-    void TearDown() override { calculation::Faces = mitoka::DefaultFaces; }
+    void TearDown() override { mitoka::tally::Faces = mitoka::DefaultFaces; }
 
     mitoka::Tally calculate(mitoka::test::VectorRows &rows)
     {
-        calculation::CalculateRows(rows);
-        return calculation::Tally;
+        mitoka::tally::CalculateRows(rows);
+        return mitoka::tally::Tally;
     }
 };
 
@@ -39,7 +39,7 @@ TEST_F(WindowReports, EnvelopeTableIsTabSeparatedInTheMemosBytes)
 
 TEST_F(WindowReports, EnvelopeTableFollowsTheFacesInUse)
 {
-    calculation::Faces = mitoka::DefaultFaces | mitoka::faceBit(mitoka::TwoThousandNote);
+    mitoka::tally::Faces = mitoka::DefaultFaces | mitoka::faceBit(mitoka::TwoThousandNote);
     mitoka::test::VectorRows rows({"7000"});
     const std::string table = mitoka::frontend::envelopeTableCp932(rows, calculate(rows));
     EXPECT_NE(table.find("\t2000\t"), std::string::npos) << table;
@@ -50,7 +50,7 @@ TEST_F(WindowReports, SheetIsAUtf8PageOfTheCountedRows)
 {
     mitoka::test::VectorRows rows({Yamada, "1200", "700*3"});
     const std::string page =
-        mitoka::frontend::sheetPage(rows, calculate(rows), calculation::Doubtful);
+        mitoka::frontend::sheetPage(rows, calculate(rows), mitoka::tally::Doubtful);
     EXPECT_NE(page.find("charset=\"utf-8\""), std::string::npos);
     EXPECT_NE(page.find("合計"), std::string::npos);
     EXPECT_NE(page.find("700*3"), std::string::npos);
@@ -64,7 +64,7 @@ TEST_F(WindowReports, SheetListsTheRowsThatAreNotCountedAsWritten)
 {
     mitoka::test::VectorRows rows({"1000+2000+3000", "1200", "1,200"});
     const std::string page =
-        mitoka::frontend::sheetPage(rows, calculate(rows), calculation::Doubtful);
+        mitoka::frontend::sheetPage(rows, calculate(rows), mitoka::tally::Doubtful);
     const std::size_t section = page.find("<h2>数えていない行</h2>");
     ASSERT_NE(section, std::string::npos) << page;
     EXPECT_LT(section, page.find("<h2>銀行で用意するお金</h2>"));
@@ -77,7 +77,7 @@ TEST_F(WindowReports, SheetListsTheRowsThatAreNotCountedAsWritten)
               std::string::npos);
 
     mitoka::test::VectorRows counted({"1200", "700*3"});
-    EXPECT_EQ(mitoka::frontend::sheetPage(counted, calculate(counted), calculation::Doubtful)
+    EXPECT_EQ(mitoka::frontend::sheetPage(counted, calculate(counted), mitoka::tally::Doubtful)
                   .find("数えていない行"),
               std::string::npos);
 }
@@ -86,11 +86,29 @@ TEST_F(WindowReports, SheetRefusesMoreRowsThanItHolds)
 {
     std::vector<std::string> many(10'000, "1");
     mitoka::test::VectorRows fits(many);
-    EXPECT_NO_THROW(mitoka::frontend::sheetPage(fits, calculate(fits), calculation::Doubtful));
+    EXPECT_NO_THROW(mitoka::frontend::sheetPage(fits, calculate(fits), mitoka::tally::Doubtful));
     many.push_back("1");
     mitoka::test::VectorRows tooMany(many);
-    EXPECT_THROW(mitoka::frontend::sheetPage(tooMany, calculate(tooMany), calculation::Doubtful),
+    EXPECT_THROW(mitoka::frontend::sheetPage(tooMany, calculate(tooMany), mitoka::tally::Doubtful),
                  mitoka::frontend::SheetTooLong);
+}
+
+// The title and date a window asks for head its sheet, escaped as the
+// command line's --title and --date head its own.
+TEST_F(WindowReports, SheetIsHeadedWithTheTitleAndDateGiven)
+{
+    mitoka::test::VectorRows rows({"1200"});
+    const std::string page =
+        mitoka::frontend::sheetPage(rows, calculate(rows), mitoka::tally::Doubtful,
+                                    {"12月分 <給与>", mitoka::reports::CalendarDate{2026, 12, 25}});
+    EXPECT_NE(page.find("<h1><bdi class=\"title\">12月分 &lt;給与&gt;</bdi>　金種表</h1>\n"
+                        "<p class=\"date\">日付 <time datetime=\"2026-12-25\">"
+                        "2026年12月25日（金）</time></p>"),
+              std::string::npos)
+        << page;
+    EXPECT_NE(mitoka::frontend::sheetPage(rows, calculate(rows), mitoka::tally::Doubtful)
+                  .find("<h1>金種表</h1>"),
+              std::string::npos);
 }
 
 TEST_F(WindowReports, RowsThatAreNotCountedStayOutButKeepTheirNumbers)

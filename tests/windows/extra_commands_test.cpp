@@ -1,7 +1,8 @@
 // The items that mitoka.exe appends to its window's system menu and its
-// keyboard shortcuts, under Wine: their texts with the shortcut after a
-// tab, the command each item's and each shortcut's id runs, ids that
-// WM_SYSCOMMAND passes whole, and the check marks of the faces that pay.
+// keyboard shortcuts, under Wine: their texts with their access keys and
+// the shortcut after a tab, the command each item's and each shortcut's id
+// runs, ids that WM_SYSCOMMAND passes whole, and the check marks of the
+// faces that pay.
 // The list that 「数えていない行…」 opens: doubtful_rows_menu_test.cpp.
 #include <code_page.h>
 #include <extra_commands.h>
@@ -13,13 +14,12 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
-using mitoka::windows::ExtraCommand;
 using mitoka::windows::extraCommandOf;
-using Kind = ExtraCommand::Kind;
 
 std::wstring itemText(HMENU menu, int position)
 {
@@ -32,7 +32,7 @@ class SystemMenu : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        calculation::Faces = mitoka::DefaultFaces;
+        mitoka::tally::Faces = mitoka::DefaultFaces;
         m_window = CreateWindowExW(0, L"STATIC", L"test", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200,
                                    nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
         ASSERT_TRUE(m_window);
@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         DestroyWindow(m_window);
-        calculation::Faces = mitoka::DefaultFaces;
+        mitoka::tally::Faces = mitoka::DefaultFaces;
     }
     // The appended items, after the separator: print, copy, 2000, faces,
     // the rows not counted.
@@ -64,11 +64,11 @@ TEST_F(SystemMenu, ItemsAfterASeparatorWithTheirShortcuts)
     ASSERT_EQ(GetMenuItemCount(m_menu), m_plainItems + 6);
     EXPECT_TRUE(GetMenuState(m_menu, UINT(m_plainItems), MF_BYPOSITION) & MF_SEPARATOR);
     const auto utf16 = mitoka::windows::fromUtf8;
-    EXPECT_EQ(itemText(m_menu, item(0)), utf16("金種表を印刷…\tCtrl+P"));
-    EXPECT_EQ(itemText(m_menu, item(1)), utf16("封筒ごとの内訳をコピー\tCtrl+Shift+C"));
-    EXPECT_EQ(itemText(m_menu, item(2)), utf16("2000円札を使う"));
-    EXPECT_EQ(itemText(m_menu, item(3)), utf16("使う金種"));
-    EXPECT_EQ(itemText(m_menu, item(4)), utf16("数えていない行…"));
+    EXPECT_EQ(itemText(m_menu, item(0)), utf16("金種表を印刷(&P)…\tCtrl+P"));
+    EXPECT_EQ(itemText(m_menu, item(1)), utf16("封筒ごとの内訳をコピー(&E)\tCtrl+Shift+C"));
+    EXPECT_EQ(itemText(m_menu, item(2)), utf16("2000円札を使う(&2)"));
+    EXPECT_EQ(itemText(m_menu, item(3)), utf16("使う金種(&F)"));
+    EXPECT_EQ(itemText(m_menu, item(4)), utf16("数えていない行(&D)…"));
     EXPECT_FALSE(GetSubMenu(m_menu, item(4)));
     ASSERT_TRUE(faces());
     ASSERT_EQ(GetMenuItemCount(faces()), int(mitoka::DenominationCount));
@@ -82,17 +82,17 @@ TEST_F(SystemMenu, EachItemRunsItsCommandByAnIdThatSysCommandKeepsWhole)
     struct Expected {
         HMENU menu;
         int position;
-        Kind kind;
+        std::string_view command;
         std::size_t face;
     };
     std::vector<Expected> expected = {
-        {m_menu, item(0), Kind::PrintSheet, 0},
-        {m_menu, item(1), Kind::CopyEnvelopes, 0},
-        {m_menu, item(2), Kind::ToggleFace, mitoka::TwoThousandNote},
-        {m_menu, item(4), Kind::ListDoubtfulRows, 0},
+        {m_menu, item(0), "printSheet", 0},
+        {m_menu, item(1), "copyEnvelopes", 0},
+        {m_menu, item(2), "use2000", mitoka::TwoThousandNote},
+        {m_menu, item(4), "doubtfulRows", 0},
     };
     for (std::size_t face = 0; face < mitoka::DenominationCount; ++face)
-        expected.push_back({faces(), int(face), Kind::ToggleFace, face});
+        expected.push_back({faces(), int(face), "facesInUse", face});
     for (const Expected &entry : expected) {
         const UINT id = GetMenuItemID(entry.menu, entry.position);
         SCOPED_TRACE(id);
@@ -100,10 +100,8 @@ TEST_F(SystemMenu, EachItemRunsItsCommandByAnIdThatSysCommandKeepsWhole)
         EXPECT_EQ(id & 0xF, 0u);
         const auto command = extraCommandOf(id);
         ASSERT_TRUE(command);
-        EXPECT_EQ(command->kind, entry.kind);
-        if (entry.kind == Kind::ToggleFace) {
-            EXPECT_EQ(command->face, entry.face);
-        }
+        EXPECT_EQ(command->command->name, entry.command);
+        EXPECT_EQ(command->face, entry.face);
     }
     // The system's own items and the controls' ids are none of these.
     for (const UINT id : {UINT(SC_CLOSE), UINT(SC_MOVE), UINT(IDOK), UINT(IDCANCEL), 100u, 0u})
@@ -115,15 +113,15 @@ TEST_F(SystemMenu, CheckMarksFollowTheFacesThatPay)
     const std::size_t note2000 = mitoka::TwoThousandNote;
     const std::size_t note10000 = *mitoka::denominationIndex(10000);
     const auto expectMarks = [&] {
-        EXPECT_EQ(checked(m_menu, item(2)), mitoka::pays(calculation::Faces, note2000));
+        EXPECT_EQ(checked(m_menu, item(2)), mitoka::pays(mitoka::tally::Faces, note2000));
         for (std::size_t face = 0; face < mitoka::DenominationCount; ++face)
-            EXPECT_EQ(checked(faces(), int(face)), mitoka::pays(calculation::Faces, face))
+            EXPECT_EQ(checked(faces(), int(face)), mitoka::pays(mitoka::tally::Faces, face))
                 << mitoka::Denominations[face].face;
     };
     expectMarks();
     EXPECT_FALSE(checked(m_menu, item(2)));
 
-    calculation::Faces =
+    mitoka::tally::Faces =
         mitoka::DefaultFaces ^ mitoka::faceBit(note2000) ^ mitoka::faceBit(note10000);
     mitoka::windows::showFaces(m_window);
     expectMarks();
@@ -150,11 +148,11 @@ TEST(Shortcuts, CtrlPPrintsAndCtrlShiftCCopiesTheEnvelopes)
         const auto command = extraCommandOf(entry.cmd);
         ASSERT_TRUE(command);
         EXPECT_EQ(entry.fVirt & FVIRTKEY, FVIRTKEY);
-        if (command->kind == Kind::PrintSheet) {
+        if (command->command->name == "printSheet") {
             EXPECT_EQ(entry.key, 'P');
             EXPECT_EQ(entry.fVirt & (FCONTROL | FSHIFT | FALT), FCONTROL);
         } else {
-            EXPECT_EQ(command->kind, Kind::CopyEnvelopes);
+            EXPECT_EQ(command->command->name, "copyEnvelopes");
             EXPECT_EQ(entry.key, 'C');
             EXPECT_EQ(entry.fVirt & (FCONTROL | FSHIFT | FALT), FCONTROL | FSHIFT);
         }
