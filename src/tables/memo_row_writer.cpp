@@ -1,0 +1,134 @@
+#include "memo_row_writer.h"
+
+#include "byte_text.h"
+#include "calculation.h"
+#include "code_page_932.h"
+#include "table_text.h"
+
+#include <charconv>
+
+namespace mitoka::tables {
+namespace {
+
+// Spaces up to byte `width`, so that what follows is past the bytes the
+// memo reads.
+void padTo(std::string &row, std::size_t width)
+{
+    if (row.size() < width)
+        row.append(width - row.size(), ' ');
+}
+
+bool holdsSomething(std::string_view cell)
+{
+    for (const char c : cell)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            return true;
+    return false;
+}
+
+// Whether the join pass replaces the row; most rows hold no "+" at all.
+bool joins(std::string_view bytes)
+{
+    return bytes.find('+') != std::string_view::npos && joinedRow(bytes).has_value();
+}
+
+} // namespace
+
+std::string_view MemoRowWriter::readBytes(std::string_view row)
+{
+    if (rows_ == ByteEncoding::Cp932)
+        return firstBytes(row, JoinTextCapacity);
+    cp932::encodeUtf8Prefix(row, JoinTextCapacity, readBytes_);
+    return firstBytes(readBytes_, JoinTextCapacity);
+}
+
+bool MemoRowWriter::countsExactly(std::string_view row, std::int64_t amount, std::int64_t count)
+{
+    const std::string_view bytes = readBytes(row);
+    if (joins(bytes))
+        return false;
+    return readAmountLine(bytes) == AmountLine{amount, count};
+}
+
+bool MemoRowWriter::countsNothing(std::string_view row)
+{
+    const std::string_view bytes = readBytes(row);
+    if (joins(bytes))
+        return false;
+    const auto line = readAmountLine(bytes);
+    return !line || line->multiplier <= 0;
+}
+
+bool MemoRowWriter::amountRow(std::int64_t amount, std::int64_t count, const Record &record,
+                              std::optional<std::size_t> name,
+                              std::optional<std::size_t> amountColumn,
+                              std::optional<std::size_t> countColumn, std::string &out)
+{
+    rest_.clear();
+    const auto addCell = [&](std::size_t j) {
+        const std::string_view cell = record.cell(j);
+        if (!holdsSomething(cell))
+            return;
+        if (!rest_.empty())
+            rest_ += '\t';
+        appendCellText(rest_, cell, cells_, rows_);
+    };
+    if (name)
+        addCell(*name);
+    for (std::size_t j = 0; j < record.cellCount(); ++j)
+        if (j != name && j != amountColumn && j != countColumn)
+            addCell(j);
+
+    // "<amount>*<count>", written on the stack.
+    char digits[48];
+    char *end = std::to_chars(digits, digits + 24, amount).ptr;
+    const std::string_view amountText(digits, static_cast<std::size_t>(end - digits));
+    *end++ = '*';
+    end = std::to_chars(end, digits + sizeof digits, count).ptr;
+    const std::string_view times(digits, static_cast<std::size_t>(end - digits));
+    // The plain form, then the spaced-out ones.
+    candidate_ = times;
+    if (!rest_.empty()) {
+        candidate_ += ' ';
+        candidate_ += rest_;
+    }
+    bool counts = countsExactly(candidate_, amount, count);
+    if (!counts && !rest_.empty()) {
+        candidate_ = times;
+        padTo(candidate_, JoinTextCapacity);
+        candidate_ += rest_;
+        counts = countsExactly(candidate_, amount, count);
+    }
+    if (!counts && count == 1) {
+        // "<amount>" alone is read as once: nine or ten digits have no room
+        // for "*1" in the first 10 bytes.
+        candidate_ = amountText;
+        if (!rest_.empty()) {
+            padTo(candidate_, JoinTextCapacity);
+            candidate_ += rest_;
+        }
+        counts = countsExactly(candidate_, amount, count);
+    }
+    if (!counts)
+        return false;
+    out += candidate_;
+    return true;
+}
+
+void MemoRowWriter::noteRow(const Record &record, std::string &out)
+{
+    std::size_t cells = record.cellCount();
+    while (cells > 0 && record.cell(cells - 1).empty())
+        --cells;
+    candidate_.clear();
+    for (std::size_t j = 0; j < cells; ++j) {
+        if (j > 0)
+            candidate_ += '\t';
+        appendCellText(candidate_, record.cell(j), cells_, rows_);
+    }
+    if (!countsNothing(candidate_))
+        out.append(JoinTextCapacity, ' ');
+    out += candidate_;
+}
+
+} // namespace mitoka::tables
