@@ -8,6 +8,7 @@
 #include "integer_text.h"
 #include "row_stream.h"
 #include "same_file.h"
+#include "table_input.h"
 
 #include <algorithm>
 #include <bit>
@@ -261,14 +262,41 @@ Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
     return {ExitSuccess, {}};
 }
 
+namespace {
+
+// --table --rows: the converted rows as they come, nothing counted.
+Outcome copyRows(InputSource &source, OutputStream &out)
+{
+    std::string block(64 * 1024, '\0');
+    while (const std::size_t n = source.read(block.data(), block.size())) {
+        out.append(std::string_view(block).substr(0, n));
+        if (out.error())
+            return {ExitFailure, *out.error()};
+    }
+    if (source.error()) {
+        out.discard();
+        return {ExitFailure, *source.error()};
+    }
+    if (!out.flush())
+        return {ExitFailure, *out.error()};
+    return {};
+}
+
+} // namespace
+
 Outcome runCalculator(const Options &options, OutputStream &out, const DoubtfulRowSink &each)
 {
-    InputSource source(options);
+    const std::unique_ptr<InputSource> input = options.table
+                                                   ? std::make_unique<TableInput>(options)
+                                                   : std::make_unique<InputSource>(options);
+    InputSource &source = *input;
     if (source.error())
         return {ExitFailure, *source.error()};
     if (source.file() && out.file() && isOutputFile(source.file(), out.file()))
         return {ExitFailure, source.displayName() + ": input file is output file"};
 
+    if (options.tableRowsOnly)
+        return copyRows(source, out);
     const std::unique_ptr<OutputMode> mode = options.makeOutputMode(out, options);
     const Outcome outcome = calculateRows(source, options.encoding, *mode, out, options.faces,
                                           options.strict ? each : DoubtfulRowSink{});

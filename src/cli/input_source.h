@@ -16,7 +16,7 @@ public:
     explicit InputSource(const Options &options);
     // Reads an open file, which stays open, named `displayName` in messages.
     InputSource(std::FILE *file, std::string displayName);
-    ~InputSource();
+    virtual ~InputSource();
     InputSource(const InputSource &) = delete;
     InputSource &operator=(const InputSource &) = delete;
 
@@ -29,7 +29,11 @@ public:
 
     // Reads up to `size` bytes into `buffer`: the number read, 0 at the end
     // of the input or on an error.
-    std::size_t read(char *buffer, std::size_t size);
+    virtual std::size_t read(char *buffer, std::size_t size);
+
+protected:
+    // Reading fails from here on, with this message.
+    void setError(std::string message) { error_ = std::move(message); }
 
 private:
     void fail(const std::string &what, int errorNumber);

@@ -1,11 +1,13 @@
 #include "options.h"
 
 #include "byte_text.h"
+#include "code_page_932.h"
 #include "envelope_outputs.h"
 #include "json_output.h"
 #include "mitoka_version.h"
 #include "plain_output.h"
 #include "table_output.h"
+#include "utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +30,22 @@ std::unique_ptr<OutputMode> makeMode(OutputStream &out, const Options &options)
 }
 
 // What an option does.
-enum class Effect { Help, Version, Encoding, With2000, Without, Strict, Mode };
+enum class Effect {
+    Help,
+    Version,
+    Encoding,
+    With2000,
+    Without,
+    Strict,
+    Mode,
+    Title,
+    Date,
+    Table,
+    TableRows,
+    AmountColumn,
+    NameColumn,
+    CountColumn,
+};
 
 // One option: how it is written, what --help says of it (one paragraph,
 // wrapped when printed; "{faces}" stands for the faces --without takes) and
@@ -44,13 +61,26 @@ struct OptionRow {
 };
 
 // In the order of --help. Of the output modes at most one may be given.
-constexpr std::array<OptionRow, 12> OptionTable = {{
+constexpr std::array<OptionRow, 19> OptionTable = {{
     {"-h", "--help", "", "Displays help on commandline options.", Effect::Help},
-    {"", "--help-all", "", "", Effect::Help}, // as Qt's parser spells it; not listed
+    {"", "--help-all", "", "", Effect::Help}, // as earlier versions took it; not listed
     {"-v", "--version", "", "Displays version information.", Effect::Version},
     {"", "--encoding", "<name>", "Encoding of the input and the output: utf-8 (default) or cp932.",
      Effect::Encoding},
     {"", "--with-2000", "", "Pay with the 2000-yen note too.", Effect::With2000},
+    {"", "--table", "",
+     "Read the input as a table from a spreadsheet or a CSV file (tab- or comma-separated, "
+     "a header row optional) and count each record as the row '<amount>*<count> <name>'; "
+     "records without an amount are kept as notes.",
+     Effect::Table},
+    {"", "--rows", "", "With --table: print only the converted rows, for pasting into the memo.",
+     Effect::TableRows},
+    {"", "--amount-column", "<n>",
+     "With --table: the amount's column, as its number n (from 1) or its header text.",
+     Effect::AmountColumn},
+    {"", "--name-column", "<n>", "With --table: the name's column.", Effect::NameColumn},
+    {"", "--count-column", "<n>", "With --table: the column of counts (people, envelopes).",
+     Effect::CountColumn},
     {"", "--without", "<faces>",
      "Do not pay with these faces, comma-separated: any of {faces}. Each amount takes the "
      "fewest pieces of the faces in use.",
@@ -62,7 +92,7 @@ constexpr std::array<OptionRow, 12> OptionTable = {{
     {"", "--json", "",
      "Print one JSON object: rows, faces, counts, column, total, and the rows that look like "
      "money but are not counted as written (doubtful, the first 1000, and doubtful_count).",
-     Effect::Mode, makeMode<JsonOutput, &Options::encoding>},
+     Effect::Mode, makeMode<JsonOutput>},
     {"", "--column", "",
      "Print the result column as its Copy button gives it, rows joined by CR LF.", Effect::Mode,
      makeMode<ColumnOutput>},
@@ -76,8 +106,11 @@ constexpr std::array<OptionRow, 12> OptionTable = {{
      Effect::Mode, makeMode<CsvOutput, &Options::faces>},
     {"", "--sheet", "",
      "Print a sheet for A4 paper, one HTML page: the notes and coins to fetch from the bank, "
-     "and the pieces of every envelope.",
-     Effect::Mode, makeMode<SheetOutput, &Options::encoding>},
+     "with boxes to check what came, and the pieces of every envelope, with a box to tick "
+     "and room for the receiver's seal.",
+     Effect::Mode, makeMode<SheetOutput, &Options::sheetHeading>},
+    {"", "--title", "<text>", "With --sheet: head the sheet with this title.", Effect::Title},
+    {"", "--date", "<YYYY-MM-DD>", "With --sheet: print this date under the title.", Effect::Date},
 }};
 
 // The row of an argument, and the value written into it after "=".
@@ -203,6 +236,35 @@ std::string helpText()
     return text;
 }
 
+// --amount-column, --name-column, --count-column: the column's number or
+// header text, written into the options.
+bool tableColumnOption(Options &options, Effect effect, std::string_view value,
+                       std::string &message)
+{
+    if (value.empty()) {
+        message = "The column of --amount-column, --name-column or --count-column is empty.";
+        return false;
+    }
+    std::string &column = effect == Effect::AmountColumn ? options.amountColumn
+                          : effect == Effect::NameColumn ? options.nameColumn
+                                                         : options.countColumn;
+    column = value;
+    return true;
+}
+
+// The message for an option that needs --table given without it.
+std::string tableOptionWithoutTable(const Options &options)
+{
+    if (options.table)
+        return {};
+    if (options.tableRowsOnly)
+        return "--rows prints the rows --table converts: use it with --table.";
+    if (!options.amountColumn.empty() || !options.nameColumn.empty() ||
+        !options.countColumn.empty())
+        return "The column options choose the columns of a table: use them with --table.";
+    return {};
+}
+
 } // namespace
 
 std::unique_ptr<OutputMode> makeTableOutput(OutputStream &out, const Options &options)
@@ -219,6 +281,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
     bool with2000 = false;
     FaceSet leftOut = 0;
     bool optionsEnded = false;
+    std::optional<std::string_view> headingOption; // --title or --date, when given
 
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -254,9 +317,42 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
         case Effect::With2000:
             with2000 = true;
             break;
+        case Effect::Title:
+            headingOption = option.name;
+#ifdef _WIN32
+            // Windows hands the arguments over in the system's code page.
+            options.sheetHeading.title = cp932::decodeToUtf8(value);
+#else
+            if (utf8::findInvalid(value) != std::string_view::npos)
+                return failure("The --title is not valid UTF-8.");
+            options.sheetHeading.title = value;
+#endif
+            break;
+        case Effect::Date:
+            headingOption = option.name;
+            options.sheetHeading.date = reports::calendarDateFromText(value);
+            if (!options.sheetHeading.date)
+                return failure("Invalid date '" + std::string(value) +
+                               "' in --date: give a day of the calendar as YYYY-MM-DD, "
+                               "like 2026-12-25.");
+            break;
         case Effect::Strict:
             options.strict = true;
             break;
+        case Effect::Table:
+            options.table = true;
+            break;
+        case Effect::TableRows:
+            options.tableRowsOnly = true;
+            break;
+        case Effect::AmountColumn:
+        case Effect::NameColumn:
+        case Effect::CountColumn: {
+            std::string message;
+            if (!tableColumnOption(options, option.effect, value, message))
+                return failure(message);
+            break;
+        }
         case Effect::Without: {
             std::string message;
             const auto named = facesNamed(value, message);
@@ -274,6 +370,15 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments)
             break;
         }
     }
+
+    if (headingOption && chosenMode != std::string_view("--sheet"))
+        return failure(std::string(*headingOption) + " heads the sheet: use it with --sheet.");
+
+    if (const auto misplaced = tableOptionWithoutTable(options); !misplaced.empty())
+        return failure(misplaced);
+    if (options.tableRowsOnly && chosenMode)
+        return failure("--rows prints the converted rows alone: it cannot be used with " +
+                       std::string(*chosenMode) + ".");
 
     const auto encoding = encodingFromName(encodingText);
     if (!encoding)

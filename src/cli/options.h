@@ -2,6 +2,7 @@
 #pragma once
 
 #include "denominations.h"
+#include "sheet_heading.h"
 #include "text_encoding.h"
 
 #include <memory>
@@ -30,6 +31,17 @@ struct Options {
     // --strict: every doubtful row on standard error, and exit status 1
     // when there is one.
     bool strict = false;
+    // --title and --date: what the sheet is headed with.
+    reports::SheetHeading sheetHeading;
+    // --table: the input is a table, converted into memo rows before it is
+    // counted; --rows prints only those rows. The columns --amount-column,
+    // --name-column and --count-column name, by number or header text
+    // (empty: found from the table).
+    bool table = false;
+    bool tableRowsOnly = false;
+    std::string amountColumn;
+    std::string nameColumn;
+    std::string countColumn;
     // The input file; standard input when absent or "-".
     bool readsStandardInput = true;
     std::string inputPath;

@@ -147,7 +147,7 @@ RolesOrError decideColumnRoles(const std::vector<Record> &sample, ByteEncoding e
         const auto found = std::find(keys.begin(), keys.end(), key);
         if (key.empty() || found == keys.end()) {
             result.error = "--" + std::string(option) + "=" + choice.text +
-                           ": the first row of the table has no such column.";
+                           ": no header cell of the table says so.";
             return false;
         }
         role = static_cast<std::size_t>(found - keys.begin());

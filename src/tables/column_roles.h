@@ -39,14 +39,14 @@ extern const std::vector<std::u32string> NameHeaderNames;
 extern const std::vector<std::u32string> CountHeaderNames;
 
 // The roles for a table whose first records are `sample` (cells in
-// `encoding`). A header row is the first record that is not blank when one
-// of its cells is a role's header name (spaces aside, "(円)" after it
-// allowed) or a column chosen by header text, and its amount cell is no
-// amount. Without a header name for it, the amount column is the rightmost
-// one whose cells are amounts in more than half of the other records, and
-// the name column the first other one whose filled cells are mostly text;
-// a count column needs a header or a choice. Returns the message for a
-// choice that names no column, instead.
+// `encoding`). The header row is the first of the first 10 records with
+// something in them (a title row may come first) that has a cell with a
+// role's header name (spaces aside, "(円)" after it allowed) or the text of
+// a column chosen by header, when its amount cell is no amount. Without a header name for it, the
+// amount column is the rightmost one whose cells are amounts in more than half of the other
+// records, and the name column the first other one whose filled cells are mostly text; a count
+// column needs a header or a choice. Returns the message for a choice that names no column,
+// instead.
 struct RolesOrError {
     ColumnRoles roles;
     std::string error;

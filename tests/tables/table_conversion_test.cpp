@@ -72,6 +72,9 @@ TEST(TableConversion, EachRecordBecomesTheRowTheMemoReads)
          "1002\t鈴木\t700\t700\t3人\n",
          {"社員番号\t氏名\t支給額\t差引支給額\t人数", "251000*1 田中\t1001\t300,000",
           "700*3 鈴木\t1002\t700"}},
+        // A title row before the header stays a note, as does the header.
+        {"2024年4月分 給与\n\n氏名\t人数\t支給額\n田中\t2\t1,000\n",
+         {"2024年4月分 給与", "", "氏名\t人数\t支給額", "1000*2 田中"}},
         // No header: the rightmost amount column, the first text column.
         {"1\t田中\t１，２００\n2\t鈴木\t￥800\n", {"1200*1 田中\t1", "800*1 鈴木\t2"}},
         // Names that would change the reading are moved past the bytes read.
