@@ -36,12 +36,10 @@ std::string sheetPage(const RowList &rows, const Tally &tally, const DoubtfulRow
         sheet.addDoubtfulRow(row.index + 1, cp932::decodeToUtf8(row.text), doubtText(row.doubt));
     }
     sheet.setDoubtfulCount(doubtful.count);
-    for (const reports::EnvelopeRecord &record : reports::envelopeRecords(rows)) {
-        if (sheet.rowCount() == reports::SheetRowLimit)
-            throw SheetTooLong();
-        sheet.addRow(record.rowNumber, cp932::decodeToUtf8(record.text), record.line.amount,
-                     record.line.multiplier);
-    }
+    if (!reports::addEnvelopeRecords(
+            sheet, reports::envelopeRecords(rows),
+            [](const std::string &text) { return cp932::decodeToUtf8(text); }))
+        throw SheetTooLong();
     return sheet.page(tally);
 }
 

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "calculation.h"
+#include "envelope_records.h"
 #include "sheet_heading.h"
 
 #include <algorithm>
@@ -81,6 +82,22 @@ private:
     std::size_t doubtfulCount_ = 0;
     SheetHeading heading_;
 };
+
+// Adds `records` to `sheet` as its counted rows, `utf8Text(record.text)`
+// giving each one's text in UTF-8 (the records of a window hold code page
+// 932 bytes, the page's engine's hold UTF-8), and returns true; returns
+// false, adding none of them, when the sheet cannot hold them all.
+template <class Utf8Text>
+bool addEnvelopeRecords(SheetWriter &sheet, const std::vector<EnvelopeRecord> &records,
+                        const Utf8Text &utf8Text)
+{
+    if (sheet.rowCount() > SheetRowLimit || records.size() > SheetRowLimit - sheet.rowCount())
+        return false;
+    for (const EnvelopeRecord &record : records)
+        sheet.addRow(record.rowNumber, utf8Text(record.text), record.line.amount,
+                     record.line.multiplier);
+    return true;
+}
 
 // An integer with its thousands grouped by commas: -1,234,567.
 std::string groupedText(std::int64_t value);

@@ -8,6 +8,7 @@
 #include "memo.h"
 #include "memo_rows.h"
 #include "panel.h"
+#include "sample_memo_text.h"
 
 #include <qt_code_page_932.h>
 
@@ -24,10 +25,9 @@
 
 namespace fixture {
 
-// The entry memo's text at start-up.
-inline const QString SampleText =
-    QStringLiteral("書き方例\npomuraka\n1200\n35 0\n\nkinosase\n300\n  800\n700円が3人\n↓\n700*3\n"
-                   "ｱﾙﾌｧﾍﾞｯﾄのメモ書\nき可\n計算を押す\n消去する\n");
+// The entry memo's text at start-up: the sample memo, every row followed by
+// an LF.
+inline const QString SampleText = mitoka::test::sampleMemoText();
 
 // The result column's rows 0 to 11 at start-up and after Clear.
 inline const QStringList StartupResultRows = {"",   "0000", "000", "000", "000", "00",

@@ -205,33 +205,63 @@ TEST(Help, DescribesOptionsAndSucceeds)
     }
 }
 
-TEST(Help, FailsWithAMessageWhenItCannotBeWritten)
+// What only a shell sets up: a full device, a closed descriptor, a
+// terminal's bytes, a memory limit, an input without an end. Each run fails
+// with its message, status 2 and nothing on standard output.
+struct ShellCase {
+    const char *name;
+    QString script;
+    const char *message;
+};
+
+void PrintTo(const ShellCase &c, std::ostream *os)
 {
-    const CalcRun run = runCalcInShell(QStringLiteral("\"$CALC\" --help >/dev/full"));
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("Cannot write to standard output")) << run.err.constData();
+    *os << c.name;
 }
 
-TEST(StandardInput, ClosedIsReportedAsClosed)
+class FailingShellRun : public testing::TestWithParam<ShellCase> {};
+
+TEST_P(FailingShellRun, FailsWithItsMessageAndNoOutput)
 {
-    const CalcRun run = runCalcInShell(QStringLiteral("\"$CALC\" --column <&-"));
+    const ShellCase &c = GetParam();
+    const CalcRun run = runCalcInShell(c.script);
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.contains("Standard input is closed")) << run.err.constData();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.constData();
+    EXPECT_TRUE(run.err.contains(c.message)) << run.err.constData();
 }
 
-// Output that cannot be written ends the run at once with a message; the
-// input is not read on to its end (yes has none).
-TEST(Output, ThatFailsMidwayEndsTheRunWithAMessage)
-{
-    const CalcRun run =
-        runCalcInShell(QStringLiteral("yes 1200 | \"$CALC\" --join --encoding=cp932 >/dev/full"));
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.err.contains("Cannot write to standard output")) << run.err.constData();
-}
+// 128 MiB of address space, which holding an endless input would exceed;
+// none under AddressSanitizer (see SanitizedBuild).
+const QString MemoryLimit = !SanitizedBuild ? QStringLiteral("ulimit -v 131072 && ") : QString();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FailingShellRun,
+    testing::Values(
+        ShellCase{"HelpThatCannotBeWritten", QStringLiteral("\"$CALC\" --help >/dev/full"),
+                  "Cannot write to standard output"},
+        ShellCase{"ClosedStandardInput", QStringLiteral("\"$CALC\" --column <&-"),
+                  "Standard input is closed"},
+        // Output that cannot be written ends the run at once; the input is
+        // not read on to its end (yes has none).
+        ShellCase{"OutputThatFailsMidway",
+                  QStringLiteral("yes 1200 | \"$CALC\" --join --encoding=cp932 >/dev/full"),
+                  "Cannot write to standard output"},
+        // "給与" in code page 932, as a terminal in that code page passes it.
+        ShellCase{"TitleThatIsNotUtf8",
+                  QStringLiteral("\"$CALC\" --sheet --title=\"$(printf '\\213\\213\\227\\136')\" "
+                                 "</dev/null"),
+                  "--title is not valid UTF-8"},
+        // The sheet keeps what it shows of each counted row until the end,
+        // so it takes a bounded number of them: an endless list is refused
+        // once it passes that number, within a fixed memory.
+        ShellCase{"SheetPastItsRowLimit", MemoryLimit + QStringLiteral("yes 1 | \"$CALC\" --sheet"),
+                  "line 10001: --sheet prints at most 10000 amount lines"},
+        // An input without an end and without a line break: in UTF-8 its
+        // NUL bytes end the run at once.
+        ShellCase{"EndlessNulBytes", QStringLiteral("\"$CALC\" --json /dev/zero"),
+                  "line 1 holds a NUL byte"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // Reading the file that the output is appended to would never end: the run
 // is refused, as cat refuses it, and the file stays as it was. Another file,

@@ -1,44 +1,29 @@
-// The fifteen rows the entry memo starts with, in both encodings, and what
-// mitoka-calc prints for them.
+// The rows the entry memo starts with (tests/support/sample_memo.txt), in
+// both encodings, and what mitoka-calc prints for them.
 #pragma once
 
-#include "sample_memo.h"
+#include "sample_memo_text.h"
 
 #include <QByteArray>
 #include <QStringList>
 
 inline QStringList sampleRows()
 {
-    return {QStringLiteral("書き方例"),
-            QStringLiteral("pomuraka"),
-            QStringLiteral("1200"),
-            QStringLiteral("35 0"),
-            QString(),
-            QStringLiteral("kinosase"),
-            QStringLiteral("300"),
-            QStringLiteral("  800"),
-            QStringLiteral("700円が3人"),
-            QStringLiteral("↓"),
-            QStringLiteral("700*3"),
-            QStringLiteral("ｱﾙﾌｧﾍﾞｯﾄのメモ書"),
-            QStringLiteral("き可"),
-            QStringLiteral("計算を押す"),
-            QStringLiteral("消去する")};
+    QStringList rows = mitoka::test::sampleMemoText().split(u'\n');
+    rows.removeLast(); // after the last row's LF
+    return rows;
 }
 
 // The sample as a UTF-8 file: every row followed by an LF.
 inline QByteArray sampleUtf8()
 {
-    return (sampleRows().join(u'\n') + u'\n').toUtf8();
+    return mitoka::test::sampleMemoText().toUtf8();
 }
 
 // The sample as a code page 932 file: every row followed by an LF.
 inline QByteArray sampleCp932()
 {
-    QByteArray file;
-    for (const std::string &row : mitoka::test::SampleMemoRows)
-        file.append(row.data(), qsizetype(row.size())).append('\n');
-    return file;
+    return mitoka::test::sampleMemoCp932();
 }
 
 // The result column after Calculate with the amounts of the sample text.

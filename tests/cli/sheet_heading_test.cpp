@@ -63,17 +63,6 @@ TEST(BadHeading, NamesTheDateGivenAndTheFormWanted)
     EXPECT_FALSE(escaped.err.contains("\x1b"));
 }
 
-TEST(BadHeading, ATitleThatIsNotUtf8IsRefused)
-{
-    // "給与" in code page 932, as a terminal in that code page passes it.
-    const CalcRun run = runCalcInShell(QStringLiteral(
-        "\"$CALC\" --sheet --title=\"$(printf '\\213\\213\\227\\136')\" </dev/null"));
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.contains("--title is not valid UTF-8")) << run.err.constData();
-}
-
 TEST(SheetHeadingOptions, HeadTheSheetWithTheTitleAndAValidDate)
 {
     // Both ways of giving a value; 2024 is a leap year.

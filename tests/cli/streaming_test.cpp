@@ -62,28 +62,12 @@ TEST(LongRows, AnInvalidByteFarIntoARowNamesTheRow)
 // address space of 128 MiB, which holding the input would exceed.
 TEST(LargeInput, IsCalculatedWithinAFixedMemoryLimit)
 {
-    const QString limit =
-        !SanitizedBuild ? QStringLiteral("ulimit -v 131072 && ") : QString();
+    const QString limit = !SanitizedBuild ? QStringLiteral("ulimit -v 131072 && ") : QString();
     const CalcRun run =
         runCalcInShell(limit + QStringLiteral("yes 1 | head -c 60000000 | \"$CALC\" --column"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_TRUE(run.out.endsWith("\r\n30000000")) << run.out.right(40).constData();
-}
-
-// The sheet keeps what it shows of each counted row until the end, so it
-// takes a bounded number of them: an endless list is refused once it passes
-// that number, under a small memory limit, with a message and no output.
-TEST(LargeInput, ForTheSheetIsRefusedPastItsRowLimitWithinAFixedMemory)
-{
-    const QString limit =
-        !SanitizedBuild ? QStringLiteral("ulimit -v 131072 && ") : QString();
-    const CalcRun run = runCalcInShell(limit + QStringLiteral("yes 1 | \"$CALC\" --sheet"));
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.contains("line 10001: --sheet prints at most 10000 amount lines"))
-        << run.err.constData();
 }
 
 TEST(LargeInput, ForTheSheetUpToItsRowLimitIsPrinted)
@@ -97,17 +81,6 @@ TEST(LargeInput, ForTheSheetUpToItsRowLimitIsPrinted)
     EXPECT_TRUE(run.out.contains("合計 10,000円"));
     // The last row is number 15,000, the last that counts.
     EXPECT_TRUE(run.out.contains("<tr><td class=\"n\">15,000</td>"));
-}
-
-// An input without an end and without a line break: in UTF-8 its NUL bytes
-// end the run at once.
-TEST(EndlessInput, OfNulBytesIsRefusedAtOnce)
-{
-    const CalcRun run = runCalcInShell(QStringLiteral("\"$CALC\" --json /dev/zero"));
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.exitCode, 2);
-    EXPECT_TRUE(run.out.isEmpty());
-    EXPECT_TRUE(run.err.contains("line 1 holds a NUL byte")) << run.err.constData();
 }
 
 } // namespace

@@ -67,6 +67,37 @@ TEST(SheetPage, IsOneSelfContainedJapanesePageForA4)
         EXPECT_EQ(page.find(outside), std::string::npos) << outside;
 }
 
+// The records of a front end, each text converted by the function given;
+// a list longer than the sheet holds is refused whole.
+TEST(SheetRecords, AreAddedWithTheirTextsOrRefusedWhole)
+{
+    const auto upper = [](const std::string &text) {
+        std::string converted = text;
+        for (char &c : converted)
+            c = c == 'a' ? 'A' : c;
+        return converted;
+    };
+    SheetWriter sheet;
+    ASSERT_TRUE(addEnvelopeRecords(sheet, {{3, "tanaka", {700, 2}}}, upper));
+    Tally tally;
+    AddBreakdown(tally, 700, 2);
+    const std::string page = sheet.page(tally);
+    EXPECT_NE(page.find("<td class=\"n\">3</td><td class=\"text\"><bdi>tAnAkA</bdi></td>"),
+              std::string::npos)
+        << page;
+
+    std::vector<EnvelopeRecord> records(SheetRowLimit, {1, "1", {1, 1}});
+    SheetWriter full;
+    EXPECT_TRUE(addEnvelopeRecords(full, records, upper));
+    EXPECT_EQ(full.rowCount(), SheetRowLimit);
+    EXPECT_FALSE(addEnvelopeRecords(full, {{2, "1", {1, 1}}}, upper));
+    EXPECT_EQ(full.rowCount(), SheetRowLimit);
+    records.push_back({2, "1", {1, 1}});
+    SheetWriter tooMany;
+    EXPECT_FALSE(addEnvelopeRecords(tooMany, records, upper));
+    EXPECT_EQ(tooMany.rowCount(), 0u);
+}
+
 TEST(SheetPage, EscapesEveryText)
 {
     Tally tally;

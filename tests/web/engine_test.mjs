@@ -100,7 +100,7 @@ test('every choice of faces: the column of mitoka-calc with the same options', (
     for (const choice of FACE_CHOICES) {
         for (const [name, memo] of [['faces', FACE_MEMO], ...MEMOS]) {
             const args = argsOf(choice);
-            assert.deepEqual(engine.column(memo, maskOf(choice)), calc.columnText(memo, args).split('\r\n'),
+            assert.deepEqual(engine.column(memo, maskOf(engine, choice)), calc.columnText(memo, args).split('\r\n'),
                 `${name} ${args.join(' ')}`);
         }
     }
@@ -126,7 +126,7 @@ test('the envelope table and the sheet of mitoka-calc --csv and --sheet', () => 
     for (const choice of FACE_CHOICES.slice(0, 4)) {
         const args = argsOf(choice);
         for (const [name, memo] of [['reports', REPORT_MEMO], ['faces', FACE_MEMO], ...MEMOS]) {
-            const reports = engine.reports(memo, maskOf(choice));
+            const reports = engine.reports(memo, maskOf(engine, choice));
             // mitoka-calc reads UTF-8: an unpaired surrogate cannot reach it.
             const utf8 = memo.replace(/[\uD800-\uDFFF](?<![\uD800-\uDBFF][\uDC00-\uDFFF])(?![\uDC00-\uDFFF])/g, '\uFFFD');
             const csv = parseRecords(calc.csv(utf8, args), ',');

@@ -2,11 +2,15 @@
 // does: the start-up sample, the examples of amounts, products and sums,
 // texts whose byte counts decide (half-width kana, full-width characters,
 // 〜, characters without a code), every row break, and a long paste.
+import { readFileSync } from 'node:fs';
 
-export const SAMPLE_MEMO = [
-    '書き方例', 'pomuraka', '1200', '35 0', '', 'kinosase', '300', '  800', '700円が3人', '↓',
-    '700*3', 'ｱﾙﾌｧﾍﾞｯﾄのメモ書', 'き可', '計算を押す', '消去する',
-].join('\n');
+// The start-up sample, from the file every front end's tests read: code
+// page 932 (the WHATWG decoder of shift_jis is that code page), every row
+// followed by an LF, which the page's memo does not end in.
+const sampleFile = new TextDecoder('shift_jis', { fatal: true })
+    .decode(readFileSync(new URL('../support/sample_memo.txt', import.meta.url)));
+if (!sampleFile.endsWith('\n')) throw new Error('the sample memo file must end in a line break');
+export const SAMPLE_MEMO = sampleFile.slice(0, -1);
 
 const lines = (...rows) => rows.join('\n');
 
@@ -68,9 +72,6 @@ export function longMemo(rowCount, seed = 21) {
     return rows.join('\n');
 }
 
-// The faces of the denomination column, in the order of the engine's mask.
-export const FACES = [10000, 5000, 2000, 1000, 500, 100, 50, 10, 5, 1];
-
 // Choices of faces, as mitoka-calc's --with-2000 and --without take them:
 // the default faces, the 2000 note added, faces left out, and sets where
 // taking the largest face first would not give the fewest pieces.
@@ -87,12 +88,14 @@ export function argsOf(choice) {
     return [...(choice.with2000 ? ['--with-2000'] : []), ...(choice.without.length ? [`--without=${choice.without.join(',')}`] : [])];
 }
 
-// The engine's mask of the faces that pay: bit i for FACES[i].
-export function maskOf(choice) {
-    return FACES.reduce((mask, face, i) => {
-        const pays = face === 2000 ? choice.with2000 : !choice.without.includes(face);
-        return pays ? mask | (1 << i) : mask;
-    }, 0);
+// The engine's mask of the faces that pay for `choice`, from the engine's
+// own table (MitokaEngine: bit i for engine.faces[i]): its default faces,
+// with those that pay only when asked for (the 2000 note) when the choice
+// asks, less those it leaves out.
+export function maskOf(engine, choice) {
+    const asked = ((1 << engine.faces.length) - 1) & ~engine.defaultFaces;
+    return engine.faces.reduce((mask, face, i) => (choice.without.includes(face) ? mask & ~(1 << i) : mask),
+        engine.defaultFaces | (choice.with2000 ? asked : 0));
 }
 
 // Amounts whose breakdown depends on the faces.
