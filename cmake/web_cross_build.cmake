@@ -59,7 +59,8 @@ add_test(NAME web.engine_test
             ${MITOKA_WEB_BUILD}/src/web/mitoka-engine.wasm $<TARGET_FILE:mitoka-calc>)
 set_tests_properties(web.core_tests web.engine_test PROPERTIES TIMEOUT 300)
 # The page's tests, a file per concern (tests/web/page_<concern>_test.mjs).
-foreach(concern IN ITEMS opening results editing sheet link doubtful layout network)
+foreach(concern IN ITEMS opening results editing sheet link doubtful layout network
+        table_paste received title accessibility)
     add_test(NAME web.page_${concern}
         COMMAND ${MITOKA_NODE} ${web_tests}/page_${concern}_test.mjs
                 --page ${MITOKA_WEB_PAGE_FILE} --calc $<TARGET_FILE:mitoka-calc>

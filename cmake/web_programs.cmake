@@ -13,6 +13,8 @@ add_subdirectory(src/core)
 # standard C++ too.
 add_subdirectory(src/codec)
 add_subdirectory(src/reports)
+# Tables pasted from a spreadsheet, converted to memo rows: standard C++.
+add_subdirectory(src/tables)
 add_subdirectory(src/web)
 
 if(MITOKA_BUILD_TESTS)

@@ -1,5 +1,7 @@
 #include "calendar_date.h"
 
+#include "byte_text.h"
+
 #include <algorithm>
 #include <array>
 
@@ -21,7 +23,7 @@ std::optional<int> digitsValue(std::string_view text)
 
 std::string zeroPadded(int value, std::size_t width)
 {
-    std::string text = std::to_string(value);
+    std::string text = decimalText(value);
     return std::string(width - std::min(width, text.size()), '0') + text;
 }
 
@@ -71,8 +73,8 @@ std::string japaneseDateText(CalendarDate date)
 {
     static constexpr std::array<std::string_view, 7> DayNames = {"日", "月", "火", "水",
                                                                  "木", "金", "土"};
-    return std::to_string(date.year) + "年" + std::to_string(date.month) + "月" +
-           std::to_string(date.day) + "日（" + std::string(DayNames[dayOfWeek(date)]) + "）";
+    return decimalText(date.year) + "年" + decimalText(date.month) + "月" + decimalText(date.day) +
+           "日（" + std::string(DayNames[dayOfWeek(date)]) + "）";
 }
 
 } // namespace mitoka::reports

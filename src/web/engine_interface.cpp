@@ -6,6 +6,8 @@
 #include <csv_writer.h>
 #include <envelope_records.h>
 #include <sheet_writer.h>
+#include <table_conversion.h>
+#include <total_sentence.h>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +27,13 @@ std::string envelopeTable;
 std::string sheet;
 std::vector<std::uint32_t> doubtful;
 std::string doubtReasons;
+std::unique_ptr<char[]> text;
+std::uint32_t textCapacity = 0;
+mitoka::reports::SheetHeading heading;
+std::array<std::int64_t, mitoka::DenominationCount> orderPieces{};
+std::string tableRows;
+std::uint32_t tableErrorLine = 0;
+std::string totalSentence;
 
 static_assert(MITOKA_DEFAULT_FACES == mitoka::DefaultFaces);
 static_assert(MITOKA_SHEET_ROW_LIMIT == mitoka::reports::SheetRowLimit);
@@ -101,8 +110,11 @@ int32_t mitoka_calculate(uint32_t units, uint32_t faces)
 {
     if (!payable(faces))
         return -1;
-    column = mitoka::columnText(mitoka::resultColumn(
-        mitoka::web::calculateMemo(memoText(units), static_cast<mitoka::FaceSet>(faces))));
+    const mitoka::Tally tally =
+        mitoka::web::calculateMemo(memoText(units), static_cast<mitoka::FaceSet>(faces));
+    for (std::size_t d = 0; d < orderPieces.size(); ++d)
+        orderPieces[d] = tally.counters[d];
+    column = mitoka::columnText(mitoka::resultColumn(tally));
     return static_cast<int32_t>(column.size());
 }
 
@@ -123,19 +135,22 @@ int32_t mitoka_reports(uint32_t units, uint32_t faces)
     mitoka::ResetTally(tally);
     for (const reports::EnvelopeRecord &record : records)
         mitoka::addAmountLine(tally, record.line);
+    for (std::size_t d = 0; d < orderPieces.size(); ++d)
+        orderPieces[d] = tally.counters[d];
     envelopeTable = reports::envelopeTable(records, tally, reports::RecordFormat::Tsv,
                                            reports::csv::TotalLabelUtf8);
     sheet.clear();
-    if (records.size() <= reports::SheetRowLimit) {
-        reports::SheetWriter writer;
+    // The records hold UTF-8 already; a list longer than the sheet holds
+    // leaves it empty.
+    reports::SheetWriter writer;
+    if (reports::addEnvelopeRecords(
+            writer, records, [](const std::string &text) -> const std::string & { return text; })) {
+        writer.setHeading(heading);
         std::size_t doubtfulCount = 0;
         for (const mitoka::web::DoubtfulMemoRow &row :
              mitoka::web::doubtfulRows(memoText(units), reports::SheetDoubtfulRows, doubtfulCount))
             writer.addDoubtfulRow(row.index + 1, row.text, mitoka::doubtText(row.doubt));
         writer.setDoubtfulCount(doubtfulCount);
-        for (const reports::EnvelopeRecord &record : records)
-            writer.addRow(record.rowNumber, record.text, record.line.amount,
-                          record.line.multiplier);
         sheet = writer.page(tally);
     }
     return static_cast<int32_t>(records.size());
@@ -159,6 +174,74 @@ const char *mitoka_sheet(void)
 uint32_t mitoka_sheet_length(void)
 {
     return static_cast<uint32_t>(sheet.size());
+}
+
+char *mitoka_text_buffer(uint32_t bytes)
+{
+    if (bytes > textCapacity) {
+        std::unique_ptr<char[]> larger(new (std::nothrow) char[bytes]);
+        if (!larger)
+            return nullptr;
+        text = std::move(larger);
+        textCapacity = bytes;
+    }
+    return text.get();
+}
+
+namespace {
+
+std::string_view bufferedText(std::uint32_t first, std::uint32_t bytes)
+{
+    first = std::min(first, textCapacity);
+    return std::string_view(text.get() + first, std::min(bytes, textCapacity - first));
+}
+
+} // namespace
+
+int32_t mitoka_sheet_heading(uint32_t titleBytes, uint32_t dateBytes)
+{
+    heading.title = std::string(bufferedText(0, titleBytes));
+    heading.date.reset();
+    if (dateBytes == 0)
+        return 0;
+    heading.date = mitoka::reports::calendarDateFromText(bufferedText(titleBytes, dateBytes));
+    return heading.date ? 0 : -1;
+}
+
+const int64_t *mitoka_order_pieces(void)
+{
+    return orderPieces.data();
+}
+
+int32_t mitoka_convert_table(uint32_t bytes)
+{
+    namespace tables = mitoka::tables;
+    // The page's text is UTF-8, and its memo Unicode: the rows keep every
+    // character of the table, as mitoka-calc --table does in UTF-8.
+    tables::TableOptions options;
+    options.input = mitoka::ByteEncoding::Utf8;
+    options.output = mitoka::ByteEncoding::Utf8;
+    tables::ConvertedTable converted = tables::convertTable(bufferedText(0, bytes), options, "\n");
+    tableErrorLine = 0;
+    tableRows.clear();
+    if (converted.error) {
+        tableErrorLine = static_cast<std::uint32_t>(converted.error->line);
+        return MITOKA_BAD_TABLE;
+    }
+    if (!converted.holdsTable())
+        return MITOKA_NO_TABLE;
+    tableRows = std::move(converted.rows);
+    return static_cast<int32_t>(tableRows.size());
+}
+
+const char *mitoka_table_rows(void)
+{
+    return tableRows.data();
+}
+
+uint32_t mitoka_table_error_line(void)
+{
+    return tableErrorLine;
 }
 
 int32_t mitoka_doubtful(uint32_t units)
@@ -216,4 +299,15 @@ const uint32_t *mitoka_join_edits(void)
 const char *mitoka_join_texts(void)
 {
     return joinTexts.data();
+}
+
+uint32_t mitoka_total_sentence(int64_t total, uint32_t uncounted)
+{
+    totalSentence = mitoka::frontend::totalSentence(total, uncounted);
+    return static_cast<uint32_t>(totalSentence.size());
+}
+
+const char *mitoka_total_sentence_text(void)
+{
+    return totalSentence.c_str();
 }

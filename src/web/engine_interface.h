@@ -62,6 +62,38 @@ MITOKA_EXPORT(mitoka_envelope_table_length) uint32_t mitoka_envelope_table_lengt
 MITOKA_EXPORT(mitoka_sheet) const char *mitoka_sheet(void);
 MITOKA_EXPORT(mitoka_sheet_length) uint32_t mitoka_sheet_length(void);
 
+// A buffer of at least `bytes` bytes for a UTF-8 text (a pasted table, the
+// sheet's title); null when memory runs out. Valid until the next call of
+// this function.
+MITOKA_EXPORT(mitoka_text_buffer) char *mitoka_text_buffer(uint32_t bytes);
+
+// The sheet's heading for the reports that follow: the title, the first
+// `titleBytes` bytes of the text buffer (UTF-8, escaped on the sheet), and
+// the date, the `dateBytes` bytes after it, as YYYY-MM-DD (none when 0).
+// Returns 0, or -1 for a date that is not a day of the calendar, which
+// leaves the heading without a date.
+MITOKA_EXPORT(mitoka_sheet_heading)
+int32_t mitoka_sheet_heading(uint32_t titleBytes, uint32_t dateBytes);
+
+// The pieces of each face that the last mitoka_calculate or mitoka_reports
+// orders from the bank,
+// mitoka_face_count() of them in the order of mitoka_faces() (0 for a face
+// that does not pay).
+MITOKA_EXPORT(mitoka_order_pieces) const int64_t *mitoka_order_pieces(void);
+
+// The table in the first `bytes` bytes of the text buffer (UTF-8, as a
+// clipboard holds it: tab-separated or CSV) converted to memo rows, as
+// mitoka-calc --table --rows writes them: UTF-8, joined by LF. Returns the
+// length of the rows at mitoka_table_rows(); MITOKA_NO_TABLE when the text
+// holds no table with amounts to convert; MITOKA_BAD_TABLE for a malformed
+// one (an unterminated quote, invalid bytes), whose line is at
+// mitoka_table_error_line().
+#define MITOKA_NO_TABLE (-1)
+#define MITOKA_BAD_TABLE (-2)
+MITOKA_EXPORT(mitoka_convert_table) int32_t mitoka_convert_table(uint32_t bytes);
+MITOKA_EXPORT(mitoka_table_rows) const char *mitoka_table_rows(void);
+MITOKA_EXPORT(mitoka_table_error_line) uint32_t mitoka_table_error_line(void);
+
 // The rows of the memo in the buffer that look like money but are not
 // counted as written, as they are before the join pass. Returns how many
 // there are; the first MITOKA_LISTED_DOUBTFUL_ROWS of them are four numbers
@@ -82,6 +114,14 @@ MITOKA_EXPORT(mitoka_doubt_reasons_length) uint32_t mitoka_doubt_reasons_length(
 MITOKA_EXPORT(mitoka_join) int32_t mitoka_join(uint32_t units);
 MITOKA_EXPORT(mitoka_join_edits) const uint32_t *mitoka_join_edits(void);
 MITOKA_EXPORT(mitoka_join_texts) const char *mitoka_join_texts(void);
+
+// The one short sentence screen readers hear for the total, as the windows
+// say it (mitoka::frontend::totalSentence): `total` in yen with its thousands
+// grouped, and the count of rows not counted as written when `uncounted` is
+// not 0. Returns its length; the text (UTF-8) is at mitoka_total_sentence_text().
+MITOKA_EXPORT(mitoka_total_sentence)
+uint32_t mitoka_total_sentence(int64_t total, uint32_t uncounted);
+MITOKA_EXPORT(mitoka_total_sentence_text) const char *mitoka_total_sentence_text(void);
 
 #ifdef __cplusplus
 }

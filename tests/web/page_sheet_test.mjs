@@ -38,9 +38,15 @@ test('the envelope table and the bank order are mitoka-calc\'s', async () => {
             const typed = [...text.replace(/^'(?=[=+\-@\t\r])/, '')];
             return [row, typed.length > 100 ? typed.slice(0, 100).join('') + '…' : typed.join(''), ...numbers];
         });
-        assert.deepEqual(tables.envelopes.map(([row, text, ...numbers]) => [row, text, ...numbers.map(plainNumber)]),
-            expected, args.join(' '));
-        assert.deepEqual(tables.envelopeTotals.slice(1).map(plainNumber), totals.slice(2), args.join(' '));
+        // After the data, on every row, the two columns the clerk fills in
+        // by hand: 済 (a box to tick) and 受領印 (room for a seal), empty.
+        const handFilled = (cells, what) => {
+            assert.deepEqual(cells.slice(-2), ['', ''], `${what}: 済 and 受領印 are left to fill in`);
+            return cells.slice(0, -2);
+        };
+        assert.deepEqual(tables.envelopes.map((cells) => handFilled(cells, `row ${cells[0]}`))
+            .map(([row, text, ...numbers]) => [row, text, ...numbers.map(plainNumber)]), expected, args.join(' '));
+        assert.deepEqual(handFilled(tables.envelopeTotals, 'the totals').slice(1).map(plainNumber), totals.slice(2), args.join(' '));
         assert.match(tables.check, /一致/);
 
         // The bank order: the pieces and yen of each face in use, coins in
@@ -52,7 +58,10 @@ test('the envelope table and the bank order are mitoka-calc\'s', async () => {
                 coin ? String(Math.trunc(count / 50)) : '', coin ? String(count % 50) : ''];
         });
         bank.push(['合計', String(counts.reduce((a, b) => a + b, 0)), String(total), '', '']);
-        assert.deepEqual(tables.bank.map(([face, ...numbers]) => [face, ...numbers.map((n) => n.replaceAll(',', ''))]),
+        // Each face then has 受取確認: the pieces received and a box to
+        // tick, both left to fill in on paper.
+        assert.deepEqual(tables.bank.map((cells) => cells.slice(5)), bank.map(() => ['', '']), `${args.join(' ')}: 受取確認`);
+        assert.deepEqual(tables.bank.map(([face, ...numbers]) => [face, ...numbers.slice(0, 4).map((n) => n.replaceAll(',', ''))]),
             bank, args.join(' '));
     }
     await page.close();
@@ -144,7 +153,7 @@ test('a key typed while a 10,000-row sheet is being written waits behind no task
     assert.equal(await page.getAttribute('html', 'data-sheet'), 'current', 'printing wrote the rest');
     assert.equal(await rowsShown(), 10000);
     assert.equal(await sheetDifference(page, memo), '', 'the sheet once printed');
-    const printed = execFileSync('pdftotext', ['-layout', pdf, '-']).toString('utf8');
+    const printed = execFileSync('pdftotext', ['-layout', pdf, '-'], { maxBuffer: 1 << 28 }).toString('utf8');
     const records = parseRecords(calc.csv(memo), ',');
     const grouped = (n) => Number(n).toLocaleString('en-US');
     for (const [row, , amount] of [records[1], records[5000], records[10000]]) {
@@ -184,7 +193,7 @@ test('printing gives the sheet: the total, every count and the bank order', asyn
     const pdfText = async () => {
         const pdf = join(work, 'page.pdf');
         writeFileSync(pdf, await page.pdf({ format: 'A4' }));
-        return execFileSync('pdftotext', ['-layout', pdf, '-']).toString('utf8');
+        return execFileSync('pdftotext', ['-layout', pdf, '-'], { maxBuffer: 1 << 28 }).toString('utf8');
     };
     const grouped = (n) => n.toLocaleString('en-US');
     const memo = '12345*7\n9999*3\n-500\n田中 2000*2\n7000';

@@ -85,6 +85,13 @@ const MitokaEngine = (() => {
             });
         }
 
+        // The pieces of each face that the bank order of the last column()
+        // or reports() asks for, in the order of `faces` (0 for a face that
+        // does not pay); null for a failure.
+        orderPieces() {
+            return this.guarded((engine) => [...new BigInt64Array(engine.memory.buffer, engine.mitoka_order_pieces(), this.faces.length)].map(Number));
+        }
+
         // The rows of `text` that look like money but are not counted as
         // written: how many there are, and the first LISTED_DOUBTFUL_ROWS as
         // four numbers each (the row's index, its first unit, the unit after
@@ -104,17 +111,54 @@ const MitokaEngine = (() => {
         }
 
         // The reports of `text`: how many rows are counted, the envelope table
-        // (tab-separated) and the sheet's page (null past the sheet's limit
-        // of rows); null for a refused mask or a failure.
-        reports(text, faces = this.defaultFaces) {
+        // (tab-separated), the sheet's page (null past the sheet's limit
+        // of rows), headed with `heading` ({title, date}, the date as
+        // YYYY-MM-DD or empty; a date that is no day of the calendar is
+        // left out, and badDate is then true); null for a refused mask or
+        // a failure.
+        reports(text, faces = this.defaultFaces, heading = { title: '', date: '' }) {
             return this.guarded((engine) => {
+                const title = encoder.encode(heading.title ?? '');
+                const date = encoder.encode(heading.date ?? '');
+                if (writeUtf8(engine, [title, date]) === 0) return null;
+                const badDate = engine.mitoka_sheet_heading(title.length, date.length) < 0;
                 this.writeMemo(engine, text);
                 const counted = engine.mitoka_reports(text.length, faces);
                 if (counted < 0) return null;
                 const envelopeTable = utf8At(engine, engine.mitoka_envelope_table(), engine.mitoka_envelope_table_length());
                 const length = engine.mitoka_sheet_length();
                 const sheetHtml = length > 0 ? utf8At(engine, engine.mitoka_sheet(), length) : null;
-                return { counted, envelopeTable, sheetHtml };
+                return { counted, envelopeTable, sheetHtml, badDate };
+            });
+        }
+
+        // A table as a clipboard holds it (tab-separated cells, or CSV)
+        // converted to memo rows, as mitoka-calc --table --rows writes them
+        // (joined by LF): {rows}; {rows: null} when the text holds no
+        // table with amounts; {rows: null, badLine} for a malformed table;
+        // null for a failure.
+        convertTable(text) {
+            return this.guarded((engine) => {
+                const bytes = encoder.encode(text);
+                if (writeUtf8(engine, [bytes]) === 0) return null;
+                const length = engine.mitoka_convert_table(bytes.length);
+                if (length === NO_TABLE) return { rows: null };
+                if (length === BAD_TABLE) return { rows: null, badLine: engine.mitoka_table_error_line() };
+                return { rows: utf8At(engine, engine.mitoka_table_rows(), length) };
+            });
+        }
+
+        // The sentence screen readers hear for the total, as the windows say
+        // it: `total` in yen (a number, a BigInt or the column's decimal
+        // text) and the count of rows not counted as written, `uncounted`;
+        // null for a total that is no whole number of yen, or a failure.
+        totalSentence(total, uncounted = 0) {
+            if (!/^-?[0-9]+$/.test(String(total))) return null;
+            const yen = BigInt(total);
+            if (yen !== BigInt.asIntN(64, yen)) return null;
+            return this.guarded((engine) => {
+                const length = engine.mitoka_total_sentence(yen, uncounted);
+                return utf8At(engine, engine.mitoka_total_sentence_text(), length);
             });
         }
 
@@ -148,6 +192,26 @@ const MitokaEngine = (() => {
         const exports = instance.exports;
         if (exports._initialize) exports._initialize();
         return exports;
+    }
+
+    // What mitoka_convert_table returns for no table and for a malformed one
+    // (MITOKA_NO_TABLE, MITOKA_BAD_TABLE).
+    const NO_TABLE = -1;
+    const BAD_TABLE = -2;
+    const encoder = new TextEncoder();
+
+    // Copies the UTF-8 texts `parts` one after the other into the engine's
+    // text buffer; gives its address, 0 when memory runs out.
+    function writeUtf8(engine, parts) {
+        const length = parts.reduce((sum, part) => sum + part.length, 0);
+        const pointer = engine.mitoka_text_buffer(Math.max(length, 1));
+        if (pointer === 0) return 0;
+        let at = pointer;
+        for (const part of parts) {
+            new Uint8Array(engine.memory.buffer, at, part.length).set(part);
+            at += part.length;
+        }
+        return pointer;
     }
 
     function utf8At(engine, pointer, length) {

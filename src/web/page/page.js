@@ -32,6 +32,9 @@
     // Screen readers hear the total and the doubtful rows once the clerk
     // pauses this long, not at every key.
     const ANNOUNCE_DELAY_MS = 1000;
+    const REANNOUNCE_GAP_MS = 100;
+    // A message stays this long in the total bar.
+    const BAR_MESSAGE_MS = 6000;
     const MEMO_FRAGMENT = 'memo=';
     const TOO_LARGE = 'このメモは大きすぎて計算できません。行を減らしてください。';
 
@@ -56,11 +59,27 @@
     const doubtfulList = $('doubtful-list');
     const doubtfulMore = $('doubtful-more');
     const announcement = $('announcement');
+    const bar = document.querySelector('.total-bar');
+    const barMessage = $('total-bar-message');
+    // The faces of the denomination column, largest first, as it lists them.
+    const columnFaces = $('denomination-column').textContent.split('\n').slice(1, -1);
+    // For screen readers the two columns are one table of pairs, a row a
+    // face ("5000円 5,000") and the total: a face's cell, its amount.
+    const pairCells = columnFaces.concat('合計').map((face, i) => {
+        const row = document.createElement('tr');
+        const head = document.createElement('th');
+        head.scope = 'row';
+        head.textContent = i < columnFaces.length ? `${face}円` : face;
+        const cell = document.createElement('td');
+        row.append(head, cell);
+        $('result-pairs').tBodies[0].append(row);
+        return cell;
+    });
 
     let engine = null; // the engine's binding (engine.js), once loaded
     // The result column's twelve rows, at first those the page carries.
     let rows = [...resultColumn.firstChild.nodeValue.split('\n').slice(0, 11), total.textContent];
-    let undo = null; // {before, after}: the memo around the last join
+    let undo = null; // {before, after, caret, cleared}: the memo around the last join or 消去
     let tooLarge = false; // the last memo did not fit the engine's memory
     let version = 0; // counts the changes of the memo and of the faces
     let reports = null; // the engine's reports: {version, counted, envelopeTable, sheetHtml}
@@ -80,10 +99,30 @@
     let listTimer = 0;
     let announceTimer = 0;
     let lineStarts = { text: null, starts: [] };
+    let barMessageTimer = 0;
 
+    // A message in the status line, which screen readers hear, and on a
+    // phone in the total bar, for a while or, an error, until the next.
     function say(text, isError = false) {
         status.textContent = text;
         status.classList.toggle('error', isError);
+        clearTimeout(barMessageTimer);
+        barMessage.textContent = text;
+        barMessage.classList.toggle('error', isError);
+        barMessage.hidden = text === '';
+        if (text !== '' && !isError) barMessageTimer = setTimeout(() => say(''), BAR_MESSAGE_MS);
+    }
+
+    // What comes into view on its own (a focused control, a row gone to)
+    // stops above the total bar however high it is; a control the grown bar
+    // now covers comes up above it.
+    function keepClearOfBar() {
+        const height = bar.offsetHeight;
+        document.documentElement.style.scrollPaddingBottom = height > 0 ? `${height + 16}px` : '';
+        const focused = document.activeElement;
+        if (height > 0 && focused && focused !== document.body && focused.getBoundingClientRect().bottom > bar.getBoundingClientRect().top) {
+            focused.scrollIntoView({ block: 'nearest' });
+        }
     }
 
     // The engine ends a row at LF, CR LF, a lone CR, U+2028 and U+2029, but
@@ -160,6 +199,23 @@
         resultColumn.firstChild.nodeValue = rows.slice(0, 11).join('\n') + '\n';
         total.textContent = rows[11];
         totalBar.textContent = rows[11];
+        showPairs();
+    }
+
+    // The table of pairs for screen readers: a face's amount grouped
+    // ("5,000"), "なし" for a row that reads as no amount (its start-up
+    // zeros, or empty), "使わない" for a face that does not pay; the total
+    // in yen.
+    function showPairs() {
+        const grouped = (text) => text.replace(/\B(?=(\d{3})+(?!\d))/g, ',');
+        pairCells.forEach((cell, i) => {
+            const text = rows[i + 1] ?? '';
+            let said;
+            if (i === columnFaces.length) said = text === '' ? '' : `${grouped(text)}円`;
+            else if (!boxOf(Number(columnFaces[i])).checked) said = '使わない';
+            else said = /^-?0*$/.test(text) ? 'なし' : grouped(text);
+            if (cell.textContent !== said) cell.textContent = said;
+        });
     }
 
     // The memo as the engine judges it: as typed. Right after ?+? or 計算
@@ -168,7 +224,7 @@
     // 1000+2000+3000, stays doubtful until the memo is edited again, as in
     // the windows.
     function judgedMemo() {
-        return undo && memo.value === undo.after ? undo.before : memo.value;
+        return undo && !undo.cleared && memo.value === undo.after ? undo.before : memo.value;
     }
 
     // The column, the total and the doubtful rows for the memo as it is
@@ -182,6 +238,7 @@
         if (column) {
             rows = column;
             showColumn();
+            showOrder(engine.orderPieces());
         }
         const doubtful = column && engine.doubtful(text);
         if (doubtful) {
@@ -348,14 +405,27 @@
         drawMarksSoon();
     }
 
-    // The total and the doubtful rows for screen readers, once the clerk
-    // pauses.
-    function announceLater() {
+    // The total and the doubtful rows for screen readers, in the windows'
+    // sentence, once the clerk pauses: after typing when the sentence has
+    // changed, after a command (`always`) even when it has not, so that a
+    // command is answered once and a pause in typing that changed nothing
+    // says nothing. The same text again would not be heard, so the region
+    // is emptied first, and the sentence follows a moment later.
+    function announceLater(always = false) {
         clearTimeout(announceTimer);
         announceTimer = setTimeout(() => {
-            const total = rows[11].replace(/\B(?=(\d{3})+(?!\d))/g, ',');
-            const count = doubts.count;
-            announcement.textContent = `合計 ${total}円` + (count > 0 ? `、数えていない行 ${count.toLocaleString('ja-JP')} 行` : '');
+            announceTimer = 0;
+            const sentence = !tooLarge && engine ? engine.totalSentence(rows[11], doubts.count) : null;
+            if (!sentence) return;
+            if (announcement.textContent !== sentence) {
+                announcement.textContent = sentence;
+            } else if (always) {
+                announcement.textContent = '';
+                announceTimer = setTimeout(() => {
+                    announceTimer = 0;
+                    announcement.textContent = sentence;
+                }, REANNOUNCE_GAP_MS);
+            }
         }, ANNOUNCE_DELAY_MS);
     }
 
@@ -366,7 +436,7 @@
         if (reports?.version === version) return reports;
         reports = null;
         if (!engine) return null;
-        const now = engine.reports(judgedMemo(), faces());
+        const now = engine.reports(judgedMemo(), faces(), sheetHeading());
         if (now) reports = { version, ...now };
         return reports;
     }
@@ -582,20 +652,49 @@
         if (count === 0) return 0;
         const joined = setMemo(join.text);
         memo.setSelectionRange(join.caret, join.caret);
-        undo = {before: text, after: joined, caret};
+        undo = { before: text, after: joined, caret, cleared: false };
         undoButton.disabled = false;
         recalculate();
         return count;
     }
 
-    function undoJoin() {
-        if (!undo || memo.value !== undo.after) return false;
-        setMemo(undo.before);
-        memo.setSelectionRange(undo.caret, undo.caret);
-        forgetUndo();
-        recalculate();
+    // 消去: the memo emptied by one edit that the browser can undo (the
+    // text area's own Ctrl+Z and 元に戻す give it back), kept by the page as
+    // well, so that 元に戻す gives it back where the browser does not.
+    function clearMemo() {
+        const before = memo.value;
+        const caret = memo.selectionStart;
         memo.focus();
-        say('書き換えた行を元に戻しました。');
+        if (before === '') {
+            recalculate();
+            return;
+        }
+        // The edit's input event recounts the memo.
+        memo.select();
+        if (!document.execCommand('delete') || memo.value !== '') {
+            memo.value = '';
+            memo.dispatchEvent(new InputEvent('input', { inputType: 'deleteContent' }));
+        }
+        undo = { before, after: memo.value, caret, cleared: true };
+        undoButton.disabled = false;
+    }
+
+    // Ctrl+Z right after ?+?, 計算 or 消去, and 元に戻す while the memo is as
+    // they left it: the memo as it was before them. 消去's edit is the
+    // browser's to undo; should that not give the text back, the page
+    // writes it.
+    function undoCommand() {
+        if (!undo || memo.value !== undo.after) return false;
+        const { before, caret, cleared, message } = undo;
+        forgetUndo();
+        memo.focus();
+        // The browser's undo has its input event, which recounts the memo.
+        if (!cleared || !document.execCommand('undo') || memo.value !== before) {
+            setMemo(before);
+            recalculate();
+        }
+        memo.setSelectionRange(caret, caret);
+        say(message ?? (cleared ? '消去した記入を元に戻しました。' : '書き換えた行を元に戻しました。'));
         return true;
     }
 
@@ -660,6 +759,179 @@
         return true;
     }
 
+    // ---- 表を貼り付け: a table copied from a spreadsheet (or a CSV text)
+    // goes into the memo as rows the memo counts ("35000*1 田中 一郎"), as
+    // the engine's conversion writes them, at the caret in place of the
+    // selection, as one edit that Ctrl+Z and 元に戻す take back. The key is
+    // Ctrl+Shift+V: in the memo its paste event carries the clipboard (no
+    // permission asked); the button reads the clipboard.
+    const entryStatus = $('entry-status');
+    let tablePasteKey = false; // Ctrl+Shift+V is down: the paste it makes is a table's
+
+    // A message beside the memo's commands, which screen readers hear too.
+    function tellAtEntry(text, isError = false) {
+        entryStatus.textContent = text;
+        entryStatus.classList.toggle('error', isError);
+    }
+
+    function pasteTable(text) {
+        if (!engine) return;
+        const converted = engine.convertTable(text);
+        if (!converted || converted.rows === null) {
+            const why = !converted ? 'この表は大きすぎて読めません。'
+                : converted.badLine ? `表の ${converted.badLine} 行目を読めません (閉じていない " か、文字でないバイトがあります)。`
+                    : 'クリップボードに金額の表がありません (表計算ソフトの表か、カンマ区切りの金額をコピーしてください)。';
+            tellAtEntry(why + '記入欄は変えていません。', true);
+            return;
+        }
+        const before = memo.value;
+        const { selectionStart: start, selectionEnd: end } = memo;
+        // The rows stand on lines of their own, so that none is read
+        // together with the text around the caret.
+        const lead = start > 0 && before[start - 1] !== '\n' ? '\n' : '';
+        const trail = end < before.length && before[end] !== '\n' ? '\n' : '';
+        const inserted = lead + withLineFeeds(converted.rows) + trail;
+        memo.focus();
+        replaceInMemo(inserted, start, end, 'insertFromPaste');
+        // The browser's own undo takes the edit back where it took it as
+        // one; the page writes the memo back where it did not.
+        undo = { before, after: memo.value, caret: start, cleared: true, message: '貼り付けた表を元に戻しました。' };
+        undoButton.disabled = false;
+        const count = converted.rows.split('\n').length;
+        tellAtEntry(`表を ${count.toLocaleString('ja-JP')} 行にして貼り付けました。`);
+    }
+
+    async function pasteTableFromClipboard() {
+        let text;
+        try {
+            text = await navigator.clipboard.readText();
+        } catch (error) {
+            tellAtEntry('クリップボードを読めませんでした。記入欄で Ctrl+Shift+V を押してください。', true);
+            return;
+        }
+        pasteTable(text);
+    }
+
+    const isTextField = (element) => element instanceof HTMLTextAreaElement ||
+        (element instanceof HTMLInputElement && !['checkbox', 'radio', 'button'].includes(element.type)) || element?.isContentEditable;
+
+    // ---- The sheet's heading: a title and a date typed above the sheet,
+    // kept only while the page is open.
+    const sheetTitle = $('sheet-title');
+    const sheetDate = $('sheet-date');
+    const sheetHeading = () => ({ title: sheetTitle.value, date: sheetDate.value });
+
+    // ---- 受取確認: the pieces of each face that came from the bank, typed
+    // beside the order's, each face checked (✓, 「2枚不足」, 「1枚多い」) and
+    // the total received against the order's. Nothing typed here reaches
+    // the memo or the envelopes.
+    const receivedRows = $('received-rows');
+    const receivedTotal = $('received-total');
+    const receivedAnnouncement = $('received-announcement');
+    const receivedPieces = new Map(); // face -> the text typed for it
+    let order = null; // the bank order's pieces, by face index
+    let receivedFaces = ''; // the faces the rows are written for
+    let receivedTimer = 0;
+    const yen = (value) => `${value.toLocaleString('ja-JP')}円`;
+
+    // The pieces typed for `face`: null when nothing is typed, NaN for a
+    // text that is no whole number.
+    function typedPieces(face) {
+        const text = (receivedPieces.get(face) ?? '').trim();
+        if (text === '') return null;
+        const value = Number(text);
+        return Number.isSafeInteger(value) ? value : NaN;
+    }
+
+    // A face's check: {text, kind} for its ordered and typed pieces.
+    function faceCheck(ordered, typed) {
+        if (typed === null) return { text: '', kind: '' };
+        if (Number.isNaN(typed)) return { text: '枚数を整数で', kind: 'short' };
+        const difference = typed - ordered;
+        if (difference === 0) return { text: '✓', kind: 'exact' };
+        return difference < 0 ? { text: `${(-difference).toLocaleString('ja-JP')}枚不足`, kind: 'short' }
+            : { text: `${difference.toLocaleString('ja-JP')}枚多い`, kind: 'over' };
+    }
+
+    function showOrder(pieces) {
+        if (!pieces) return;
+        order = pieces;
+        const paying = engine.faces.filter((face, i) => (faces() & (1 << i)) !== 0);
+        if (receivedFaces !== paying.join()) {
+            receivedFaces = paying.join();
+            receivedRows.replaceChildren(...paying.map((face) => {
+                const row = document.createElement('tr');
+                row.dataset.face = face;
+                const head = document.createElement('th');
+                head.scope = 'row';
+                head.textContent = yen(face);
+                const ordered = document.createElement('td');
+                ordered.className = 'n ordered';
+                const field = document.createElement('input');
+                field.type = 'text';
+                field.inputMode = 'numeric';
+                field.autocomplete = 'off';
+                field.className = 'received-pieces';
+                field.dataset.face = face;
+                field.value = receivedPieces.get(face) ?? '';
+                const label = document.createElement('label');
+                const name = document.createElement('span');
+                name.className = 'visually-hidden';
+                name.textContent = `${yen(face)}の受取枚数`;
+                label.append(name, field);
+                const fieldCell = document.createElement('td');
+                fieldCell.append(label);
+                const check = document.createElement('td');
+                check.className = 'check';
+                row.append(head, ordered, fieldCell, check);
+                return row;
+            }));
+        }
+        showReceived();
+    }
+
+    // Each face's order and check, and the total line; returns the total
+    // line and the checks by face.
+    function showReceived() {
+        if (!order) return { total: '', checks: new Map() };
+        const checks = new Map();
+        let orderedYen = 0;
+        let receivedYen = 0;
+        let typedAny = false;
+        for (const row of receivedRows.rows) {
+            const face = Number(row.dataset.face);
+            const ordered = order[engine.faces.indexOf(face)];
+            const typed = typedPieces(face);
+            const check = faceCheck(ordered, typed);
+            checks.set(face, check);
+            orderedYen += ordered * face;
+            if (typed !== null) typedAny = true;
+            if (Number.isSafeInteger(typed)) receivedYen += typed * face;
+            row.cells[1].textContent = ordered.toLocaleString('ja-JP');
+            row.cells[3].textContent = check.text;
+            row.cells[3].className = `check ${check.kind}`;
+        }
+        const difference = receivedYen - orderedYen;
+        const total = !typedAny ? '' : `受取合計 ${yen(receivedYen)}（注文 ${yen(orderedYen)}）` +
+            (difference === 0 ? ' ✓ 一致' : difference < 0 ? ` ${yen(-difference)}不足` : ` ${yen(difference)}多い`);
+        receivedTotal.textContent = total;
+        receivedTotal.classList.toggle('differs', typedAny && difference !== 0);
+        return { total, checks };
+    }
+
+    // What the clerk typed for `face`, checked, heard by screen readers
+    // once the clerk pauses.
+    function receivedTyped(face, text) {
+        receivedPieces.set(face, text);
+        const { total, checks } = showReceived();
+        clearTimeout(receivedTimer);
+        receivedTimer = setTimeout(() => {
+            const check = checks.get(face);
+            const said = !check?.text ? `${yen(face)}の受取枚数は空です` : `${yen(face)} ${check.kind === 'exact' ? '注文どおり' : check.text}`;
+            receivedAnnouncement.textContent = `${said}。${total}`;
+        }, ANNOUNCE_DELAY_MS);
+    }
+
     // A text typed or pasted with U+2028 or U+2029 goes in with LF instead,
     // as the same one edit; so does a typed one with CR (after CR LF the
     // text area would put the caret past the text that follows; a pasted
@@ -682,7 +954,7 @@
     memo.addEventListener('compositionend', keepRowsOnLines);
     memo.addEventListener('keydown', (event) => {
         const isUndoKey = (event.ctrlKey || event.metaKey) && !event.shiftKey && !event.altKey && event.key.toLowerCase() === 'z';
-        if (isUndoKey && undoJoin()) event.preventDefault();
+        if (isUndoKey && undoCommand()) event.preventDefault();
     });
     memo.addEventListener('scroll', drawMarksSoon, { passive: true });
     if ('ResizeObserver' in window) new ResizeObserver(drawMarksSoon).observe(memo);
@@ -707,22 +979,24 @@
             doubtfulMore.hidden = true;
         }
     });
+    // Each command that changes the total, or asks for it, is answered by
+    // the total once the clerk pauses.
     $('join').addEventListener('click', () => {
         const count = joinSums();
         say(count ? `${count} 行の足し算をまとめました。` : '+ でつないだ行はありません。');
+        announceLater(true);
     });
     $('calculate').addEventListener('click', () => {
         const count = joinSums();
         say(count ? `${count} 行の足し算をまとめて計算しました。` : '計算しました。');
         memo.focus();
+        announceLater(true);
     });
-    undoButton.addEventListener('click', undoJoin);
+    undoButton.addEventListener('click', undoCommand);
     $('clear').addEventListener('click', () => {
-        setMemo('');
-        forgetUndo();
-        recalculate();
+        clearMemo();
         say('');
-        memo.focus();
+        announceLater(true);
     });
     $('copy-denominations').addEventListener('click', () => copyText(denominationColumn, '金種の列をコピーしました。'));
     $('copy-result').addEventListener('click', () => copyText(rows.join('\r\n'), '結果の列をコピーしました。'));
@@ -745,10 +1019,47 @@
             if (sheetInView && !sheetIsCurrent() && !sheetTimer && !sheetFrame && !sheetBuild) startSheet();
         }).observe(sheet);
     }
-    const changeFaces = () => recalculate(0);
+    if ('ResizeObserver' in window) new ResizeObserver(keepClearOfBar).observe(bar);
+    const changeFaces = () => {
+        recalculate(0);
+        announceLater(true);
+    };
     for (const box of optionBoxes) box.addEventListener('change', changeFaces);
     window.addEventListener('hashchange', () => {
         if (memoFromAddress()) recalculate();
+    });
+
+    // 表を貼り付け: the key (in the memo, its paste event; elsewhere
+    // outside a text field, the clipboard read) and the button. A plain
+    // Ctrl+V stays the text area's plain paste.
+    document.addEventListener('keydown', (event) => {
+        tablePasteKey = (event.ctrlKey || event.metaKey) && event.shiftKey && !event.altKey && event.key.toLowerCase() === 'v';
+        if (tablePasteKey && !isTextField(event.target)) {
+            tablePasteKey = false;
+            event.preventDefault();
+            pasteTableFromClipboard();
+        }
+    }, true);
+    document.addEventListener('keyup', () => {
+        tablePasteKey = false;
+    }, true);
+    memo.addEventListener('paste', (event) => {
+        if (!tablePasteKey) return;
+        tablePasteKey = false;
+        event.preventDefault();
+        pasteTable(event.clipboardData?.getData('text/plain') ?? '');
+    });
+    $('paste-table').addEventListener('click', pasteTableFromClipboard);
+    // The heading changes the sheet only.
+    for (const field of [sheetTitle, sheetDate]) {
+        field.addEventListener('input', () => {
+            ++version;
+            sheetOutOfDate(SHEET_DELAY_MS);
+        });
+    }
+    receivedRows.addEventListener('input', (event) => {
+        const field = event.target.closest('input.received-pieces');
+        if (field) receivedTyped(Number(field.dataset.face), field.value);
     });
 
     // The page opens with its sample memo's result, counted when the page
