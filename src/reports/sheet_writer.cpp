@@ -74,6 +74,17 @@ void appendCell(std::string &out, std::string_view tag, std::string_view text,
     out += '>';
 }
 
+// A header cell with the cells it heads ("col" or "row"), so that a screen
+// reader reads each figure with its face or its column.
+void appendHeaderCell(std::string &out, std::string_view scope, std::string_view text)
+{
+    out += "<th scope=\"";
+    out += scope;
+    out += "\">";
+    appendHtmlEscaped(out, text);
+    out += "</th>";
+}
+
 void appendNumberCell(std::string &out, std::int64_t value)
 {
     appendCell(out, "td", groupedText(value), "n");
@@ -216,7 +227,8 @@ void SheetWriter::writeDoubtful(std::string &out) const
     out += groupedText(static_cast<std::int64_t>(doubtfulCount_));
     out += " 行あります。合計に入っていません。</p>\n<table class=\"doubtful\">\n"
            "<colgroup><col class=\"row\"><col class=\"text\"><col class=\"reason\"></colgroup>\n"
-           "<thead><tr><th>行</th><th>内容</th><th>理由</th></tr></thead>\n<tbody>\n";
+           "<thead><tr><th scope=\"col\">行</th><th scope=\"col\">内容</th><th "
+           "scope=\"col\">理由</th></tr></thead>\n<tbody>\n";
     for (const DoubtfulRow &row : doubtful_) {
         out += "<tr>";
         appendNumberCell(out, static_cast<std::int64_t>(row.number));
@@ -308,11 +320,14 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
     // The bank order.
     // Beside each face, an empty box to write the pieces that came from the
     // bank and a box to tick once they match the order.
-    out += "<h2>銀行で用意するお金</h2>\n<table class=\"bank\">\n<thead>\n<tr>"
-           "<th rowspan=\"2\">金種</th><th rowspan=\"2\">枚数</th><th rowspan=\"2\">金額</th>"
-           "<th rowspan=\"2\">棒金（50枚）</th><th rowspan=\"2\">ばら</th>"
-           "<th colspan=\"2\">受取確認</th></tr>\n<tr><th>受取枚数</th><th>確認</th></tr>\n"
-           "</thead>\n<tbody>\n";
+    out +=
+        "<h2>銀行で用意するお金</h2>\n<table class=\"bank\">\n<thead>\n<tr>"
+        "<th rowspan=\"2\" scope=\"col\">金種</th><th rowspan=\"2\" scope=\"col\">枚数</th><th "
+        "rowspan=\"2\" scope=\"col\">金額</th>"
+        "<th rowspan=\"2\" scope=\"col\">棒金（50枚）</th><th rowspan=\"2\" scope=\"col\">ばら</th>"
+        "<th colspan=\"2\" scope=\"colgroup\">受取確認</th></tr>\n<tr><th "
+        "scope=\"col\">受取枚数</th><th scope=\"col\">確認</th></tr>\n"
+        "</thead>\n<tbody>\n";
     Count allPieces = 0;
     for (std::size_t d = 0; d < DenominationCount; ++d) {
         if (!pays(tally.faces, d))
@@ -320,7 +335,7 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
         const Count count = tally.counters[d];
         allPieces += count;
         out += "<tr>";
-        appendCell(out, "th", yen(Denominations[d].face));
+        appendHeaderCell(out, "row", yen(Denominations[d].face));
         appendNumberCell(out, count);
         appendNumberCell(out, count * Denominations[d].face);
         if (Denominations[d].note) {
@@ -335,7 +350,7 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
         out += TickCell;
         out += "</tr>\n";
     }
-    out += "<tr class=\"total\"><th>合計</th>";
+    out += "<tr class=\"total\"><th scope=\"row\">合計</th>";
     appendNumberCell(out, allPieces);
     appendNumberCell(out, total);
     out += "<td></td><td></td><td class=\"write\"></td>";
@@ -356,15 +371,15 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
            "<col class=\"times\"><col class=\"pieces\" span=\"" +
            faceColumns +
            "\"><col class=\"done\"><col class=\"seal\"></colgroup>\n<thead>\n<tr>"
-           "<th rowspan=\"2\">行</th><th rowspan=\"2\">内容</th>"
-           "<th rowspan=\"2\">金額</th><th rowspan=\"2\">封筒</th>"
-           "<th colspan=\"" +
+           "<th rowspan=\"2\" scope=\"col\">行</th><th rowspan=\"2\" scope=\"col\">内容</th>"
+           "<th rowspan=\"2\" scope=\"col\">金額</th><th rowspan=\"2\" scope=\"col\">封筒</th>"
+           "<th scope=\"colgroup\" colspan=\"" +
            faceColumns +
-           "\">1通に入れる枚数</th><th rowspan=\"2\">済</th>"
-           "<th rowspan=\"2\" class=\"seal\"><span>受領印</span></th></tr>\n<tr>";
+           "\">1通に入れる枚数</th><th rowspan=\"2\" scope=\"col\">済</th>"
+           "<th rowspan=\"2\" scope=\"col\" class=\"seal\"><span>受領印</span></th></tr>\n<tr>";
     for (std::size_t d = 0; d < DenominationCount; ++d)
         if (pays(tally.faces, d))
-            appendCell(out, "th", groupedText(Denominations[d].face));
+            appendHeaderCell(out, "col", groupedText(Denominations[d].face));
     out += "</tr>\n</thead>\n<tbody>\n";
     if (rows_.empty())
         out += "<tr><td colspan=\"" + allColumns + "\">金額の行がありません</td></tr>\n";
@@ -391,7 +406,7 @@ void SheetWriter::write(const Tally &tally, std::string_view charset,
             out.clear();
         }
     }
-    out += "<tr class=\"total\"><th colspan=\"2\">合計（枚数は全封筒分）</th>";
+    out += "<tr class=\"total\"><th scope=\"row\" colspan=\"2\">合計（枚数は全封筒分）</th>";
     appendNumberCell(out, sums.amount);
     appendNumberCell(out, sums.envelopes);
     for (std::size_t d = 0; d < DenominationCount; ++d)

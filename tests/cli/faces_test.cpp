@@ -125,11 +125,12 @@ TEST(Faces, SheetListsTheFacesInUse)
         {QStringLiteral("--sheet"), With2000, QStringLiteral("--without=10000")}, "7000\n");
     // Nine faces: 5000, 2000 and 1000 down to 1.
     EXPECT_TRUE(sheet.contains("<col class=\"pieces\" span=\"9\">"));
-    EXPECT_TRUE(sheet.contains("<th colspan=\"9\">"));
-    EXPECT_TRUE(sheet.contains("<th>2,000円</th><td class=\"n\">1</td><td class=\"n\">2,000</td>"
-                               "<td></td><td></td>"));
-    EXPECT_FALSE(sheet.contains("<th>10,000円</th>"));
-    EXPECT_FALSE(sheet.contains("<th>10,000</th>"));
+    EXPECT_TRUE(sheet.contains("<th scope=\"colgroup\" colspan=\"9\">"));
+    EXPECT_TRUE(sheet.contains(
+        "<th scope=\"row\">2,000円</th><td class=\"n\">1</td><td class=\"n\">2,000</td>"
+        "<td></td><td></td>"));
+    EXPECT_FALSE(sheet.contains("<th scope=\"row\">10,000円</th>"));
+    EXPECT_FALSE(sheet.contains("<th scope=\"col\">10,000</th>"));
     EXPECT_TRUE(sheet.contains("一致"));
 
     const QByteArray empty = calcOutput({QStringLiteral("--sheet"), With2000}, "note\n");

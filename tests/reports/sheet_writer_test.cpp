@@ -115,11 +115,12 @@ TEST(SheetPage, ShowsBankOrderWithRollsAndTheCrossCheck)
     // 500 coins (three out, one back), nine 100 coins (3 + 6), four 10
     // coins, one 5 coin.
     EXPECT_EQ(tally.counters, (Pieces{1, 0, 0, 2, 2, 9, 0, 4, 1, 0})); // 2000 at [2]
-    EXPECT_NE(page.find("<th>10,000円</th><td class=\"n\">1</td><td class=\"n\">10,000</td>"
-                        "<td></td><td></td>"),
-              std::string::npos)
+    EXPECT_NE(
+        page.find("<th scope=\"row\">10,000円</th><td class=\"n\">1</td><td class=\"n\">10,000</td>"
+                  "<td></td><td></td>"),
+        std::string::npos)
         << page;
-    EXPECT_NE(page.find("<th>100円</th><td class=\"n\">9</td><td class=\"n\">900</td>"
+    EXPECT_NE(page.find("<th scope=\"row\">100円</th><td class=\"n\">9</td><td class=\"n\">900</td>"
                         "<td class=\"n\">0</td><td class=\"n\">9</td>"),
               std::string::npos);
     EXPECT_NE(page.find("合計 13,945円"), std::string::npos);
@@ -140,13 +141,14 @@ TEST(SheetPage, SplitsCoinsIntoRollsOfFiftyWithTheSignOfTheCount)
     const std::string page = sheet.page(tally);
     // 120 one-yen coins: two rolls and 20 loose; -70 five-yen coins: -1 roll
     // and -20 loose, pieces that come back.
-    EXPECT_NE(page.find("<th>1円</th><td class=\"n\">120</td><td class=\"n\">120</td>"
+    EXPECT_NE(page.find("<th scope=\"row\">1円</th><td class=\"n\">120</td><td class=\"n\">120</td>"
                         "<td class=\"n\">2</td><td class=\"n\">20</td>"),
               std::string::npos)
         << page;
-    EXPECT_NE(page.find("<th>5円</th><td class=\"n\">-70</td><td class=\"n\">-350</td>"
-                        "<td class=\"n\">-1</td><td class=\"n\">-20</td>"),
-              std::string::npos);
+    EXPECT_NE(
+        page.find("<th scope=\"row\">5円</th><td class=\"n\">-70</td><td class=\"n\">-350</td>"
+                  "<td class=\"n\">-1</td><td class=\"n\">-20</td>"),
+        std::string::npos);
     EXPECT_NE(page.find("枚数がマイナスの金種は"), std::string::npos);
 }
 
@@ -266,6 +268,34 @@ std::string headedPage(const SheetHeading &heading)
     return sheet.page(tally);
 }
 
+// A screen reader reads each figure with the face of its row and the heading
+// of its column only when every header cell says which cells it heads.
+TEST(SheetPage, TellsEveryHeaderCellWhatItHeads)
+{
+    SheetWriter sheet;
+    sheet.addRow(2, "1200", 1200, 1);
+    sheet.addDoubtfulRow(5, "1,200", "金額として読めません");
+    sheet.setDoubtfulCount(1);
+    Tally tally;
+    AddBreakdown(tally, 1200);
+    const std::string page = sheet.page(tally);
+    std::size_t headers = 0;
+    for (std::size_t at = page.find("<th"); at != std::string::npos;
+         at = page.find("<th", at + 1)) {
+        const std::string cell = page.substr(at, page.find('>', at) - at);
+        if (cell.starts_with("<thead"))
+            continue;
+        ++headers;
+        EXPECT_TRUE(cell.find(" scope=\"col\"") != std::string::npos ||
+                    cell.find(" scope=\"row\"") != std::string::npos ||
+                    cell.find(" scope=\"colgroup\"") != std::string::npos)
+            << cell;
+    }
+    EXPECT_GT(headers, 20u);
+    EXPECT_NE(page.find("<th scope=\"row\">1,000円</th>"), std::string::npos);
+    EXPECT_NE(page.find("<th scope=\"col\">1,000</th>"), std::string::npos);
+}
+
 TEST(SheetHeading, IsTheSheetsNameAloneWithoutATitleOrDate)
 {
     const std::string page = headedPage({});
@@ -362,17 +392,19 @@ TEST(SheetPage, LeavesBoxesToCheckWhatCameFromTheBank)
         AddBreakdown(tally, 6000);
         return sheet.page(tally);
     }();
-    EXPECT_NE(page.find("<th colspan=\"2\">受取確認</th></tr>\n<tr><th>受取枚数</th><th>確認"
+    EXPECT_NE(page.find("<th colspan=\"2\" scope=\"colgroup\">受取確認</th></tr>\n<tr><th "
+                        "scope=\"col\">受取枚数</th><th scope=\"col\">確認"
                         "</th></tr>"),
               std::string::npos)
         << page;
     const std::string boxes =
         "<td class=\"write\"></td><td class=\"tick\"><span class=\"box\"></span></td></tr>";
-    EXPECT_NE(page.find("<th>1,000円</th><td class=\"n\">6</td><td class=\"n\">6,000</td>"
-                        "<td></td><td></td>" +
-                        boxes),
-              std::string::npos);
-    EXPECT_NE(page.find("<th>1円</th><td class=\"n\">0</td><td class=\"n\">0</td>"
+    EXPECT_NE(
+        page.find("<th scope=\"row\">1,000円</th><td class=\"n\">6</td><td class=\"n\">6,000</td>"
+                  "<td></td><td></td>" +
+                  boxes),
+        std::string::npos);
+    EXPECT_NE(page.find("<th scope=\"row\">1円</th><td class=\"n\">0</td><td class=\"n\">0</td>"
                         "<td class=\"n\">0</td><td class=\"n\">0</td>" +
                         boxes),
               std::string::npos);
@@ -392,9 +424,10 @@ TEST(SheetPage, GivesEveryEnvelopeATickBoxAndRoomForASeal)
                         "class=\"seal\"></colgroup>"),
               std::string::npos)
         << page;
-    EXPECT_NE(page.find("1通に入れる枚数</th><th rowspan=\"2\">済</th>"
-                        "<th rowspan=\"2\" class=\"seal\"><span>受領印</span></th></tr>"),
-              std::string::npos);
+    EXPECT_NE(
+        page.find("1通に入れる枚数</th><th rowspan=\"2\" scope=\"col\">済</th>"
+                  "<th rowspan=\"2\" scope=\"col\" class=\"seal\"><span>受領印</span></th></tr>"),
+        std::string::npos);
     const std::string ending =
         "<td class=\"tick\"><span class=\"box\"></span></td><td class=\"seal\"></td></tr>";
     // Row 9, -500: one 500-yen coin back, then the two new cells.
@@ -404,9 +437,11 @@ TEST(SheetPage, GivesEveryEnvelopeATickBoxAndRoomForASeal)
                         "<td></td>" +
                         ending),
               std::string::npos);
-    EXPECT_NE(page.find("<th colspan=\"2\">合計（枚数は全封筒分）</th><td class=\"n\">13,945</td>"
-                        "<td class=\"n\">5</td>"),
-              std::string::npos);
+    EXPECT_NE(
+        page.find(
+            "<th scope=\"row\" colspan=\"2\">合計（枚数は全封筒分）</th><td class=\"n\">13,945</td>"
+            "<td class=\"n\">5</td>"),
+        std::string::npos);
     EXPECT_EQ(occurrences(page, ending), 3u);
     EXPECT_NE(page.find("<td></td><td></td></tr>\n</tbody>\n</table>\n<p class=\"check\">"),
               std::string::npos); // the total row
