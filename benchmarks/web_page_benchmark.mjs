@@ -14,6 +14,8 @@
 //   typing <rows> <page median ms> <page 90th percentile ms> <page slowest
 //          ms> <plain median ms> <plain 90th percentile ms> <plain slowest
 //          ms> <page's longest task ms while typing>
+//   tablepaste <rows> <median ms of 表を貼り付け, key to frame> <median ms of
+//              the plain paste of the same table>
 //   node web_page_benchmark.mjs PAGE CHROMIUM PLAYWRIGHT_CORE RUNS ROWS...
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -235,6 +237,65 @@ async function typingTimes(url, isMitoka, text, plan) {
     }
     const figures = (times) => [median(times), percentile(times, 0.9), Math.max(...times)].map((t) => t.toFixed(1));
     console.log(['typing', TYPING_ROWS, ...figures(mitoka), ...figures(plain), longestTask.toFixed(0)].join('\t'));
+}
+// 表を貼り付け of a 10,000-row table as a spreadsheet puts it on the
+// clipboard (a header; names, formatted amounts and counts in random
+// order) into the empty memo, from the key (Ctrl+Shift+V) to the frame
+// after the converted rows are in, beside the plain paste (Ctrl+V) of the
+// same text, which the page counts as it comes.
+const PASTE_ROWS = 10000;
+function payrollTable(rows) {
+    const random = randomNumbers(29);
+    const names = ['田中 一郎', '鈴木 花子', '佐藤', 'Tanaka', '高橋 "タカ"', '山田　太郎', '井上'];
+    const grouped = (n) => n.toLocaleString('en-US');
+    const formats = [(n) => grouped(n), (n) => `¥${grouped(n)}`, (n) => `${grouped(n)}円`, (n) => `(${grouped(n)})`,
+        (n) => `△${grouped(n)}`, (n) => String(n), (n) => `"${grouped(n)}"`];
+    const lines = ['氏名\t支給額\t人数'];
+    for (let i = 0; i < rows; ++i) {
+        const amount = Math.floor(random() * 300000) + 1;
+        lines.push(`${names[Math.floor(random() * names.length)]}\t${formats[Math.floor(random() * formats.length)](amount)}\t${1 + Math.floor(random() * 3)}`);
+    }
+    return lines.join('\r\n') + '\r\n';
+}
+
+async function pasteTime(table, key) {
+    const page = await context.newPage();
+    page.setDefaultTimeout(300000);
+    await page.setViewportSize({ width: 1280, height: 800 });
+    await page.goto(pathToFileURL(pagePath).href);
+    await page.waitForSelector('html[data-engine="ready"]');
+    await page.evaluate((text) => navigator.clipboard.writeText(text), table);
+    await page.evaluate(() => {
+        const memo = document.getElementById('memo');
+        memo.value = '';
+        memo.dispatchEvent(new Event('input'));
+        memo.focus();
+        window.pasteTime = null;
+        window.addEventListener('keydown', (event) => {
+            if (event.key.toLowerCase() !== 'v') return;
+            const sent = event.timeStamp;
+            const done = () => requestAnimationFrame(() => setTimeout(() => { window.pasteTime = performance.now() - sent; }, 0));
+            memo.addEventListener('input', done, { once: true });
+        }, true);
+    });
+    await page.keyboard.press(key);
+    await page.waitForFunction(() => window.pasteTime !== null);
+    const time = await page.evaluate(() => window.pasteTime);
+    await page.close();
+    return time;
+}
+
+{
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    const table = payrollTable(PASTE_ROWS);
+    const converted = [];
+    const plain = [];
+    for (let turn = 0; turn < runs; ++turn) {
+        for (const asTable of turn % 2 ? [false, true] : [true, false]) {
+            (asTable ? converted : plain).push(await pasteTime(table, asTable ? 'Control+Shift+V' : 'Control+V'));
+        }
+    }
+    console.log(['tablepaste', PASTE_ROWS, median(converted).toFixed(1), median(plain).toFixed(1)].join('\t'));
 }
 await context.close();
 rmSync(work, { recursive: true, force: true });
