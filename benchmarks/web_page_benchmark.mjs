@@ -22,7 +22,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
-import { longMemo, randomNumbers } from '../tests/web/memos.mjs';
+import { SAMPLE_MEMO, longMemo, randomNumbers } from '../tests/web/memos.mjs';
 
 const [pagePath, chromiumPath, playwrightPath, runsText, ...rowCounts] = process.argv.slice(2);
 const { chromium } = await import(pathToFileURL(playwrightPath).href);
@@ -33,7 +33,7 @@ const work = mkdtempSync(join(tmpdir(), 'mitoka-web-bench-'));
 const plainPath = join(work, 'plain.html');
 writeFileSync(plainPath, `<!DOCTYPE html><html lang="ja"><head><meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1"><title>plain</title></head>
-<body><label for="memo">金額のメモ</label><textarea id="memo">書き方例\npomuraka\n1200\n35 0\n\nkinosase\n300\n  800\n700円が3人\n↓\n700*3\nｱﾙﾌｧﾍﾞｯﾄのメモ書\nき可\n計算を押す\n消去する</textarea></body></html>`);
+<body><label for="memo">金額のメモ</label><textarea id="memo">${SAMPLE_MEMO.replaceAll('&', '&amp;').replaceAll('<', '&lt;')}</textarea></body></html>`);
 
 const context = await chromium.launchPersistentContext(join(work, 'profile'), {
     executablePath: chromiumPath,

@@ -41,8 +41,8 @@ echo "ok: client size $size"
 denominations='\x8b\xe0\x8e\xed\r\n10000\r\n5000\r\n2000\r\n1000\r\n500\r\n100\r\n50\r\n10\r\n5\r\n1\r\n\x8d\x87\x8c\x76\r\n'
 startup_results='\r\n0000\r\n000\r\n000\r\n000\r\n00\r\n00\r\n0\r\n0\r\n\r\n\r\n'
 sample_results='\r\n0000\r\n000\r\n000\r\n1000\r\n2000\r\n1700\r\n50\r\n0\r\n\r\n\r\n4750'
-printf '書き方例\r\npomuraka\r\n1200\r\n35 0\r\n\r\nkinosase\r\n300\r\n  800\r\n700円が3人\r\n↓\r\n700*3\r\nｱﾙﾌｧﾍﾞｯﾄのメモ書\r\nき可\r\n計算を押す\r\n消去する\r\n' |
-    iconv -f UTF-8 -t CP932 >"$wine_work/sample-text"
+# The sample memo the window starts with, as the edit control holds it.
+sed 's/$/\r/' "$(dirname "$0")/../support/sample_memo.txt" >"$wine_work/sample-text"
 
 # Something else on the clipboard first: Copy replaces it.
 echo "held before" | xclip -selection clipboard -i
