@@ -1,11 +1,13 @@
 #include "Unit2.h"
 
+#include "announcer.h"
 #include "application.h"
 #include "column_clipboard.h"
 #include "doubtful_rows_view.h"
 #include "form_handlers.h"
 #include "form_loader.h"
 #include "hints.h"
+#include "keyboard_access.h"
 #include "memo.h"
 #include "memo_rows.h"
 #include "panel.h"
@@ -67,6 +69,7 @@ TForm2::TForm2(QWidget *parent) : QWidget(parent)
     new mitoka::HintController(this);                     // owned by the window
     m_doubtfulRows = new mitoka::DoubtfulRowsView(*this); // owned by the window
     new mitoka::ReportCommands(*this);                    // owned by the window
+    new mitoka::KeyboardAccess(*this, *memo_b, *Memo2);   // owned by the window
 
     // The first tab stop takes the focus when the window is first activated.
     QWidget *first = nextInFocusChain();
@@ -170,6 +173,11 @@ void TForm2::calculated()
     m_doubtfulRows->markRows();
 }
 
+void TForm2::announce(std::string_view utf8)
+{
+    mitoka::announce(*this, QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
+}
+
 // --- The commands ------------------------------------------------------------
 
 void TForm2::B_B_calcClick(QObject *)
@@ -184,8 +192,7 @@ void TForm2::B_B_waClick(QObject *)
 
 void TForm2::B_B_ClsClick(QObject *)
 {
-    ClearAll();
-    focusEntry();
+    Clear();
 }
 
 void TForm2::B_B_endClick(QObject *)

@@ -64,6 +64,7 @@ private:
     void beginResultEdit(const mitoka::ResultColumn *coming) override;
     void writeResultRow(std::size_t row, std::string_view text) override;
     void endResultEdit() override;
+    void announce(std::string_view utf8) override;
     void calculated() override;
 
     void bindHandlers();

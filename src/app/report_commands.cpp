@@ -4,7 +4,10 @@
 #include "column_clipboard.h"
 #include "doubtful_rows_view.h"
 #include "memo.h"
+#include "menu_names.h"
 #include "sheet_files.h"
+#include "sheet_title_dialog.h"
+#include "table_paste_command.h"
 
 #include <application_identity.h>
 #include <qt_code_page_932.h>
@@ -36,14 +39,22 @@ QKeySequence keysOf(frontend::Shortcut shortcut)
     return QKeySequence(QKeyCombination(modifiers, Qt::Key(shortcut.key)));
 }
 
-// The item's text with its shortcut after a tab. No access key: the memo's
-// own items already take the letters (貼り付け(&P), コピー(&C)).
+// The item's text. No access key: the memo's own items already take the
+// letters (貼り付け(&P), コピー(&C)). The shortcut is not in the text, where
+// screen readers would read it as part of the name (with its tab), but the
+// action's shortcut, which the menu shows right-aligned and screen readers
+// read as the item's key.
 QString itemText(const frontend::ExtraCommand &command)
 {
-    QString label = text(command.text);
-    if (command.shortcut.key != 0)
-        label += QLatin1Char('\t') + keysOf(command.shortcut).toString(QKeySequence::NativeText);
-    return label;
+    return text(command.text);
+}
+
+void showShortcut(QAction &item, const frontend::ExtraCommand &command)
+{
+    if (command.shortcut.key == 0)
+        return;
+    item.setShortcut(keysOf(command.shortcut));
+    item.setShortcutVisibleInContextMenu(true);
 }
 
 void showMessage(TForm2 &form, const QString &message)
@@ -76,6 +87,7 @@ void ReportCommands::showMenu(QPlainTextEdit &memo, const QPoint &position)
 {
     const std::unique_ptr<QMenu> menu(memo.createStandardContextMenu(position));
     addItems(*menu);
+    separateShortcutsFromNames(*menu);
     menu->exec(memo.viewport()->mapToGlobal(position));
 }
 
@@ -113,6 +125,7 @@ void ReportCommands::addItems(QMenu &menu)
         }
         }
         item->setObjectName(text(command.name));
+        showShortcut(*item, command);
     }
 }
 
@@ -137,11 +150,21 @@ void ReportCommands::copyEnvelopes()
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+void ReportCommands::pasteTable()
+{
+    if (const std::optional<QString> message =
+            mitoka::pasteTable(*m_form.memo_b, QGuiApplication::clipboard()->text()))
+        showMessage(m_form, *message);
+}
+
 void ReportCommands::printSheet()
 {
+    const std::optional<reports::SheetHeading> heading = askSheetHeading(&m_form);
+    if (!heading)
+        return;
     std::string page;
     try {
-        page = m_form.CalculatedSheetPage();
+        page = m_form.CalculatedSheetPage(*heading);
     } catch (const frontend::SheetTooLong &tooLong) {
         showMessage(m_form, QString::fromUtf8(tooLong.what()));
         return;

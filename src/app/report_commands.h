@@ -26,8 +26,12 @@ public:
     explicit ReportCommands(TForm2 &form);
     ~ReportCommands() override;
 
-    // 計算, then the sheet in a private temporary file (sheet_files.h)
-    // opened by the desktop's browser; a message box when there is none.
+    // The clipboard's table as memo rows at the entry memo's caret, one
+    // undo step; a message box, and no change, when it holds no table.
+    void pasteTable() override;
+    // The sheet's title and date asked (sheet_title_dialog.h), then 計算
+    // and the sheet in a private temporary file (sheet_files.h) opened by
+    // the desktop's browser; a message box when there is none.
     void printSheet() override;
     // 計算, then the envelope table on the clipboard as tab-separated text,
     // Unicode and code page 932.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "doubtful_list.h"
+#include "table_paste.h"
 
 #include <calculation.h>
 
@@ -16,7 +17,8 @@
 
 namespace mitoka::frontend {
 
-// The items' texts, UTF-8 (「数えていない行…」 is doubtful_list.h's).
+// The items' texts, UTF-8 (「数えていない行…」 is doubtful_list.h's,
+// 「表を貼り付け」 table_paste.h's).
 inline constexpr std::string_view PrintSheetText = "金種表を印刷…";
 inline constexpr std::string_view CopyEnvelopesText = "封筒ごとの内訳をコピー";
 inline constexpr std::string_view Use2000NoteText = "2000円札を使う";
@@ -26,6 +28,7 @@ inline constexpr std::string_view FacesInUseText = "使う金種";
 // from this.
 class ExtraCommandHandlers {
 public:
+    virtual void pasteTable() = 0;
     virtual void printSheet() = 0;
     virtual void copyEnvelopes() = 0;
     virtual void listDoubtfulRows() = 0;
@@ -62,6 +65,12 @@ struct ExtraCommand {
 // In menu order. The access keys are none of the system menu's own
 // (R, M, S, N, X, C in a Japanese Windows).
 inline constexpr ExtraCommand ExtraCommands[] = {
+    {ExtraCommand::Kind::Command,
+     "pasteTable",
+     PasteTableText,
+     'T',
+     {'V', true},
+     &ExtraCommandHandlers::pasteTable},
     {ExtraCommand::Kind::Command,
      "printSheet",
      PrintSheetText,

@@ -1,6 +1,7 @@
 #include "window_commands.h"
 
 #include "tally_state.h"
+#include "total_sentence.h"
 #include "window_reports.h"
 
 #include <byte_text.h>
@@ -54,9 +55,17 @@ void WindowCommands::ClearAll()
     writeResultRow(TotalRow, {});
 }
 
+void WindowCommands::Clear()
+{
+    ClearAll();
+    focusEntry();
+    announceTotal();
+}
+
 void WindowCommands::JoinSums()
 {
     editEntryRows([](RowList &rows) { joinSums(rows); });
+    announceTotal();
 }
 
 void WindowCommands::Calculate()
@@ -72,6 +81,7 @@ void WindowCommands::Calculate()
     }
     calculated();
     focusEntry();
+    announceTotal();
 }
 
 void WindowCommands::SetFaceInUse(std::size_t index, bool inUse)
@@ -85,6 +95,15 @@ void WindowCommands::SetFaceInUse(std::size_t index, bool inUse)
         const ResultEdit edit(*this);
         writeResultRow(*restore, startupResultColumn()[*restore]);
     }
+    announceTotal();
+}
+
+void WindowCommands::announceTotal()
+{
+    // The tally's total rather than GrandTotal, which keeps the last
+    // written total through 消去 (the total row is then empty): after 消去
+    // the sentence says 0, as the cleared tally holds.
+    announce(totalSentence(grandTotal(tally::Tally), tally::Doubtful.count));
 }
 
 std::string WindowCommands::CalculatedEnvelopeTable()
@@ -95,12 +114,13 @@ std::string WindowCommands::CalculatedEnvelopeTable()
     return table;
 }
 
-std::string WindowCommands::CalculatedSheetPage()
+std::string WindowCommands::CalculatedSheetPage(const reports::SheetHeading &heading)
 {
     Calculate();
     std::string page;
-    readEntryRows(
-        [&](const RowList &rows) { page = sheetPage(rows, tally::Tally, tally::Doubtful); });
+    readEntryRows([&](const RowList &rows) {
+        page = sheetPage(rows, tally::Tally, tally::Doubtful, heading);
+    });
     return page;
 }
 

@@ -3,10 +3,13 @@
 // result column, the faces that pay and "calculate, then report". Each
 // window's TForm2 derives from WindowCommands and gives only the few things
 // its toolkit does: its entry memo's rows, its result column's rows, the
-// keyboard focus.
+// keyboard focus, speech for screen readers. After 計算, ?+?, 消去 and a
+// change of the faces that pay, the total is announced as one sentence
+// (total_sentence.h).
 #pragma once
 
 #include <calculation.h>
+#include <sheet_heading.h>
 
 #include <functional>
 #include <optional>
@@ -26,24 +29,29 @@ public:
     // Empties the entry memo and puts the tally and the result column back
     // to their start-up state.
     void ClearAll();
-    // The join pass over the entry memo, one undo step.
+    // 消去: ClearAll, the entry memo focused, the total (now 0) announced.
+    // 終了 calls ClearAll alone: a closing window says nothing.
+    void Clear();
+    // The join pass over the entry memo, one undo step; the total announced.
     void JoinSums();
     // 計算: the passes over the entry memo (one undo step), the result
     // column written from the tally as one edit, then the entry memo gets
-    // the focus.
+    // the focus and the total is announced (after the focus, so that the
+    // polite announcement is said after the memo the focus lands on).
     void Calculate();
 
     // Pays with the face of the denomination table at `index`, or not (the
     // smallest face always pays). When the 2000-yen note stops paying, its
     // row goes back to its start-up text, since ShowTally no longer writes
-    // it.
+    // it. The total is announced.
     void SetFaceInUse(std::size_t index, bool inUse);
 
     // The reports run 計算 first, so that the memo, the columns and the
     // report agree. The envelope table as code page 932 tab-separated text.
     std::string CalculatedEnvelopeTable();
-    // The sheet's page, UTF-8 HTML; throws SheetTooLong (window_reports.h).
-    std::string CalculatedSheetPage();
+    // The sheet's page headed with `heading`, UTF-8 HTML; throws
+    // SheetTooLong (window_reports.h).
+    std::string CalculatedSheetPage(const reports::SheetHeading &heading = {});
 
 protected:
     WindowCommands() = default;
@@ -72,8 +80,14 @@ protected:
     // may show them): nothing by default.
     virtual void calculated() {}
     virtual void facesChanged() {}
+    // Has screen readers say `utf8` without moving the focus, politely.
+    virtual void announce(std::string_view utf8) = 0;
 
 private:
+    // The sentence of the tally's total and of the rows the last 計算 did
+    // not count, announced.
+    void announceTotal();
+
     // Opens the result column's edit unless one is open: the outermost
     // ends it, so a command's writes are one edit however they nest.
     class ResultEdit {

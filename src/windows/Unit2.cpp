@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "announcer.h"
 #include "application_window.h"
 #include "code_page.h"
 #include "column_clipboard.h"
@@ -7,10 +8,13 @@
 #include "edit_rows.h"
 #include "extra_commands.h"
 #include "report_commands.h"
+#include "sheet_title_dialog.h"
+#include "table_paste_command.h"
 
 #include <application_identity.h>
 #include <doubtful_list.h>
 #include <form_handlers.h>
+#include <pane_keys.h>
 #include <tally_state.h>
 
 #include <optional>
@@ -38,6 +42,19 @@ void TForm2::show()
 
 bool TForm2::handleDialogKey(MSG &message)
 {
+    // F6 (and Shift+F6) between the entry memo and the result column, a
+    // read-only edit control whose caret the arrow keys move row by row;
+    // it stays out of the tab stops.
+    const bool withCtrlOrAlt = GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0;
+    if (message.message == WM_KEYDOWN && message.wParam == VK_F6 && !withCtrlOrAlt &&
+        (message.hwnd == Handle || IsChild(Handle, message.hwnd))) {
+        using mitoka::frontend::Pane;
+        const Pane focused = message.hwnd == memo_b  ? Pane::Entry
+                             : message.hwnd == Memo2 ? Pane::Result
+                                                     : Pane::Other;
+        SetFocus(mitoka::frontend::paneAfterF6(focused) == Pane::Result ? Memo2 : memo_b);
+        return true;
+    }
     return m_window.handleDialogKey(message);
 }
 
@@ -74,7 +91,7 @@ void TForm2::readEntryRows(const std::function<void(const mitoka::RowList &)> &r
 
 void TForm2::clearEntry()
 {
-    windows::EditRows(memo_b).clear();
+    windows::EditRows(memo_b, windows::EditRows::Undo::OneStep).clear();
 }
 
 void TForm2::focusEntry()
@@ -107,6 +124,11 @@ void TForm2::facesChanged()
     windows::showFaces(Handle);
 }
 
+void TForm2::announce(std::string_view utf8)
+{
+    windows::announce(Handle, windows::fromUtf8(utf8));
+}
+
 // --- The commands --------------------------------------------------------------
 
 void TForm2::B_B_calcClick(HWND)
@@ -121,8 +143,7 @@ void TForm2::B_B_waClick(HWND)
 
 void TForm2::B_B_ClsClick(HWND)
 {
-    ClearAll();
-    focusEntry();
+    Clear();
 }
 
 void TForm2::B_B_endClick(HWND)
@@ -156,11 +177,21 @@ void TForm2::endSession()
     m_sheets.deleteAll();
 }
 
+void TForm2::pasteTable()
+{
+    const std::string message = windows::pasteTable(memo_b, windows::clipboardUnicodeText(Handle));
+    if (!message.empty())
+        windows::warn(Handle, message);
+}
+
 void TForm2::printSheet()
 {
+    const std::optional<mitoka::reports::SheetHeading> heading = windows::askSheetHeading(Handle);
+    if (!heading)
+        return;
     std::string page;
     try {
-        page = CalculatedSheetPage();
+        page = CalculatedSheetPage(*heading);
     } catch (const mitoka::frontend::SheetTooLong &tooLong) {
         windows::warn(Handle, tooLong.what());
         return;

@@ -52,7 +52,10 @@ public:
 
     // The commands of the system menu and the keyboard shortcuts (the
     // table of command_table.h): both reports run 計算 first, so that the
-    // memo, the columns and the report agree.
+    // memo, the columns and the report agree. The sheet's title and date
+    // are asked first (sheet_title_dialog.h); 表を貼り付け puts the
+    // clipboard's table at the entry memo's caret (table_paste_command.h).
+    void pasteTable() override;
     void printSheet() override;
     void copyEnvelopes() override;
     // Lists the rows the last 計算 did not count as written in a popup at
@@ -79,6 +82,7 @@ private:
     void beginResultEdit(const mitoka::ResultColumn *coming) override;
     void writeResultRow(std::size_t row, std::string_view text) override;
     void endResultEdit() override;
+    void announce(std::string_view utf8) override;
     void facesChanged() override;
 
     void runCommand(std::string_view handler, HWND sender) override;

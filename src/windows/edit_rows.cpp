@@ -411,7 +411,14 @@ void EditRows::forget() const
 
 void EditRows::clear()
 {
-    SetWindowTextW(m_edit, L"");
+    if (m_undo == Undo::OneStep) {
+        // The control's own replace of all its text, which its Ctrl+Z takes
+        // back (SetWindowTextW empties the undo).
+        send(m_edit, EM_SETSEL, 0, -1);
+        send(m_edit, EM_REPLACESEL, TRUE, LPARAM(L""));
+    } else {
+        SetWindowTextW(m_edit, L"");
+    }
     m_changed = false;
     forget();
 }

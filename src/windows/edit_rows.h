@@ -56,7 +56,8 @@ public:
     // Writes the replacements made so far into the control as one edit.
     void commit();
 
-    // Empties the control: no rows.
+    // Empties the control: no rows; with Undo::OneStep one Ctrl+Z gives the
+    // text back.
     void clear();
 
 private:

@@ -5,6 +5,7 @@
 
 #include "report_commands.h"
 #include "sheet_files.h"
+#include "sheet_title_answer.h"
 
 #include <tally_state.h>
 
@@ -126,8 +127,10 @@ void ReportCommandsTest::printOpensTheSheetOfMitokaCalcAndRemovesItOnceOpened()
     {
         fixture::Window w;
         w.setEntry(Memo);
+        const fixture::SheetTitleAnswer enter; // the title dialog's Enter
         QTest::keyClick(w->memo_b, Qt::Key_P, Qt::ControlModifier);
 
+        QCOMPARE(enter.answered, 1);
         QVERIFY(!browser.path.isEmpty());
         QVERIFY(browser.path.startsWith(QDir::tempPath()));
         QCOMPARE(QFile::permissions(browser.path) &
@@ -150,6 +153,7 @@ void ReportCommandsTest::printWithoutBrowserSaysSo()
     fixture::Window w;
     w.setEntry(QStringLiteral("1200"));
     QString message;
+    const fixture::SheetTitleAnswer enter;
     QVERIFY(fixture::withModalBox(
         [&] { QTest::keyClick(w->memo_b, Qt::Key_P, Qt::ControlModifier); },
         [&](QMessageBox *box) {
@@ -173,8 +177,12 @@ void ReportCommandsTest::contextMenusOfferTheCommandsAfterTheirOwnItems()
             if (!menu)
                 return;
             poll.stop();
+            // The text, and the shortcut the menu shows beside it.
             for (QAction *action : menu->actions())
-                texts << action->text();
+                texts << action->text() +
+                             (action->shortcut().isEmpty() || !action->isShortcutVisibleInContextMenu()
+                                  ? QString()
+                                  : QLatin1Char('\t') + action->shortcut().toString());
             menu->close();
         });
         poll.start();
@@ -186,6 +194,7 @@ void ReportCommandsTest::contextMenusOfferTheCommandsAfterTheirOwnItems()
         QVERIFY2(texts.contains(QStringLiteral("金種表を印刷…\tCtrl+P")),
                  qPrintable(texts.join('|')));
         QVERIFY(texts.contains(QStringLiteral("封筒ごとの内訳をコピー\tCtrl+Shift+C")));
+        QVERIFY(texts.contains(QStringLiteral("表を貼り付け\tCtrl+Shift+V")));
         QVERIFY(texts.contains(QStringLiteral("2000円札を使う")));
         QVERIFY(texts.contains(QStringLiteral("使う金種")));
         // The memo's own items come first, in Japanese.

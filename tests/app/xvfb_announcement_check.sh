@@ -4,17 +4,20 @@
 # accessibility bus), a listener sees the text given to announce() arrive,
 # twice for the same text said twice; on Qt before 6.8 as a notification
 # shown (object:state-changed:showing of role "notification", which Orca
-# speaks), on later Qt as object:announcement.
+# speaks), on later Qt as object:announcement. Then the real window: a list
+# typed into the entry memo and 「計算」 pressed puts the total's sentence
+# on the bus.
 #
-# Usage: xvfb_announcement_check.sh path/to/announcement_probe
+# Usage: xvfb_announcement_check.sh path/to/announcement_probe path/to/mitoka
 # Exits 77 (skipped) when Xvfb, dbus-run-session, the accessibility bus or
 # python3-pyatspi is missing.
 set -u
 
-probe=${1:?usage: $0 path/to/announcement_probe}
+probe=${1:?usage: $0 path/to/announcement_probe path/to/mitoka}
+mitoka=${2:?usage: $0 path/to/announcement_probe path/to/mitoka}
 python=/usr/bin/python3
 launcher=$(ls /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher 2>/dev/null | head -n1)
-for tool in Xvfb dbus-run-session xprop; do
+for tool in Xvfb dbus-run-session xprop xdotool; do
     if ! command -v "$tool" >/dev/null; then
         echo "SKIP: $tool is not installed (./check installs it)"
         exit 77
@@ -47,6 +50,7 @@ import pyatspi
 from gi.repository import GLib
 
 wanted = sys.argv[1]
+times = int(sys.argv[2])
 heard = []
 
 
@@ -65,12 +69,12 @@ def on_event(event):
     print(f"{event.type} {role!r}: {said!r}", flush=True)
     if said == wanted:
         heard.append(said)
-        if len(heard) == 2:
+        if len(heard) == times:
             pyatspi.Registry.stop()
 
 
 def give_up():
-    print(f"heard {len(heard)} of 2 announcements", flush=True)
+    print(f"heard {len(heard)} of {times} announcements", flush=True)
     pyatspi.Registry.stop()
     return False
 
@@ -80,11 +84,16 @@ pyatspi.Registry.registerEventListener(on_event, "object:state-changed:showing",
 GLib.timeout_add_seconds(40, give_up)
 GLib.idle_add(lambda: print("listening", flush=True) and False)
 pyatspi.Registry.start()
-sys.exit(0 if len(heard) == 2 else 1)
+sys.exit(0 if len(heard) == times else 1)
 PYTHON
-"$python" "$work/listen.py" "$text" >"$work/heard" 2>"$work/listen.log" &
-listener=$!
-wait_for 20 grep -q listening "$work/heard" || fail "the listener did not start: $(cat "$work/listen.log")"
+# Starts the listener for $1 heard $2 times, writing to $work/heard.
+listen() {
+    : >"$work/heard"
+    "$python" "$work/listen.py" "$1" "$2" >"$work/heard" 2>"$work/listen.log" &
+    listener=$!
+    wait_for 20 grep -q listening "$work/heard" || fail "the listener did not start: $(cat "$work/listen.log")"
+}
+listen "$text" 2
 
 printf '#!/bin/sh\nexec "%s" "%s"\n' "$probe" "$text" >"$work/probe.sh"
 chmod +x "$work/probe.sh"
@@ -95,3 +104,22 @@ status=$?
 cat "$work/heard"
 [ "$status" -eq 0 ] || fail "the announcement did not reach the bus: $(cat "$work/listen.log" "$work/mitoka.log")"
 echo "ok: the announcement reached the accessibility bus"
+
+# The real window: 計算 of a typed list says its total and the row it did
+# not count.
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null
+env -u QT_QPA_PLATFORM "$mitoka" 2>"$work/mitoka.log" &
+app_pid=$!
+window=$(visible_window 20 '^ミトカ勘定プログラム$') || fail "no window of mitoka: $(cat "$work/mitoka.log")"
+listen '合計 2,600円、数えていない行 1 行' 1
+xdotool windowactivate --sync "$window" 2>/dev/null
+click "${memo_b[@]}"
+xdotool key --window "$window" ctrl+a Delete
+xvfb_type_rows $'700*3\n300+200\n1,200\n'
+click "${B_B_calc[@]}"
+wait "$listener"
+status=$?
+cat "$work/heard"
+[ "$status" -eq 0 ] || fail "no total on the bus after 計算: $(cat "$work/listen.log" "$work/mitoka.log")"
+echo "ok: 計算 in the window puts its total on the accessibility bus"

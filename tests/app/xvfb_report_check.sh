@@ -61,6 +61,11 @@ echo "ok: Ctrl+Shift+C, the envelope table as UTF-8 and Shift-JIS"
 
 # The sheet: the page of mitoka-calc --sheet, in a file only the user reads.
 xdotool key --window "$window" ctrl+p
+# Enter on the dialog of the sheet's title that Ctrl+P opens first.
+dialog=$(visible_window 10 '^金種表の表題') || fail "Ctrl+P showed no title dialog"
+sleep 0.5
+xdotool windowfocus --sync "$dialog" 2>/dev/null
+xdotool key Return
 wait_for 20 test -s "$work/opened.html" || fail "Ctrl+P opened no browser"
 sheet=$(sed 's|^file://||' "$work/address")
 cmp -s "$work/opened.html" <(printf '%s' "$memo" | "$calc" --sheet) || fail "the sheet's page"

@@ -53,6 +53,11 @@ print_sheet() {
     xdotool key --window "$window" ctrl+a Delete
     xdotool type --window "$window" --delay 20 -- "$memo"
     xdotool key --window "$window" ctrl+p
+    # Enter on the dialog of the sheet's title that Ctrl+P opens first.
+    dialog=$(visible_window 10 '^金種表の表題') || fail "Ctrl+P showed no title dialog"
+    sleep 0.5
+    xdotool windowfocus "$dialog" 2>/dev/null; sleep 0.3
+    xdotool key Return
     wait_for 10 sh -c "[ -n \"\$(find '$TMPDIR' -maxdepth 1 -name 'mitoka-sheet-*.html')\" ]" ||
         fail "Ctrl+P wrote no sheet"
     if [ "${1:-}" = wait ]; then

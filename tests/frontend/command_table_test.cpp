@@ -30,6 +30,7 @@ TEST(CommandTable, MenuTextsWithTheirAccessKeysAndShortcuts)
         std::string shortcut;
     };
     const Expected table[] = {
+        {"pasteTable", "表を貼り付け(&T)", "Ctrl+Shift+V"},
         {"printSheet", "金種表を印刷(&P)…", "Ctrl+P"},
         {"copyEnvelopes", "封筒ごとの内訳をコピー(&E)", "Ctrl+Shift+C"},
         {"use2000", "2000円札を使う(&2)", ""},
@@ -54,7 +55,8 @@ TEST(CommandTable, MenuTextsWithTheirAccessKeysAndShortcuts)
 TEST(CommandTable, AccessKeysShortcutsAndNamesAreEachTheirOwn)
 {
     std::set<char> keys = {'R', 'M', 'S', 'N', 'X', 'C'};
-    std::set<std::string> shortcuts;
+    // Ctrl+V is the memo's plain paste.
+    std::set<std::string> shortcuts = {"Ctrl+V"};
     std::set<std::string_view> names;
     for (const ExtraCommand &command : ExtraCommands) {
         SCOPED_TRACE(command.name);
@@ -75,6 +77,7 @@ TEST(CommandTable, AccessKeysShortcutsAndNamesAreEachTheirOwn)
 class Recorder : public mitoka::frontend::ExtraCommandHandlers {
 public:
     std::vector<std::string> calls;
+    void pasteTable() override { calls.push_back("pasteTable"); }
     void printSheet() override { calls.push_back("printSheet"); }
     void copyEnvelopes() override { calls.push_back("copyEnvelopes"); }
     void listDoubtfulRows() override { calls.push_back("doubtfulRows"); }

@@ -30,6 +30,9 @@ public:
     std::vector<std::string> log;
     // The column each outermost edit said was coming.
     std::vector<ResultColumn> coming;
+    // What was announced, in order, with the log's length when it was.
+    std::vector<std::string> announced;
+    std::vector<std::size_t> announcedAt;
 
     void setEntry(std::vector<std::string> rows)
     {
@@ -76,6 +79,12 @@ private:
     }
     void calculated() override { log.push_back("calculated"); }
     void facesChanged() override { log.push_back("faces changed"); }
+    void announce(std::string_view utf8) override
+    {
+        EXPECT_FALSE(m_open) << "announced inside an edit";
+        announced.emplace_back(utf8);
+        announcedAt.push_back(log.size());
+    }
 
     bool m_open = false;
 };
@@ -204,6 +213,57 @@ TEST_F(WindowCommands, TheSmallestFaceCannotBeSwitchedOff)
     window.SetFaceInUse(mitoka::SmallestFace, false);
     EXPECT_TRUE(mitoka::pays(mitoka::tally::Faces, mitoka::SmallestFace));
     EXPECT_EQ(mitoka::tally::Faces, mitoka::DefaultFaces);
+}
+
+// After each of the four commands, one sentence of the total the tally now
+// holds and of the rows 計算 did not count, said after all the command did
+// (the focus included).
+TEST_F(WindowCommands, EachCommandAnnouncesTheTotalOnceAfterItsWork)
+{
+    window.setEntry({"山田", "700*3", "300+200", "1,200", "1200円"});
+    window.Calculate();
+    // 2100 + 500; "1,200" and "1200円" are not counted.
+    EXPECT_EQ(window.announced, std::vector<std::string>{"合計 2,600円、数えていない行 2 行"});
+    EXPECT_EQ(window.announcedAt.back(), window.log.size());
+    EXPECT_EQ(window.log.back(), "focus entry");
+
+    // The join changes the memo only: the same sentence again.
+    window.setEntry({"9000+1000"});
+    window.JoinSums();
+    ASSERT_EQ(window.announced.size(), 2u);
+    EXPECT_EQ(window.announced[1], window.announced[0]);
+
+    // A face switched off counts nothing new until 計算; said all the same.
+    window.SetFaceInUse(*mitoka::denominationIndex(10000), false);
+    ASSERT_EQ(window.announced.size(), 3u);
+    EXPECT_EQ(window.announced[2], window.announced[0]);
+    window.SetFaceInUse(mitoka::TwoThousandNote, true);
+    window.SetFaceInUse(mitoka::TwoThousandNote, false); // restores a row
+    ASSERT_EQ(window.announced.size(), 5u);
+    EXPECT_EQ(window.announcedAt.back(), window.log.size());
+    EXPECT_EQ(window.log.back(), "end");
+
+    // 消去 says 0 with nothing uncounted, though GrandTotal keeps the last.
+    window.Clear();
+    ASSERT_EQ(window.announced.size(), 6u);
+    EXPECT_EQ(window.announced[5], "合計 0円");
+    EXPECT_EQ(mitoka::tally::GrandTotal, 2600);
+    EXPECT_EQ(window.log.back(), "focus entry");
+    EXPECT_EQ(window.announcedAt.back(), window.log.size());
+    EXPECT_EQ(window.entry.count(), 0u);
+    EXPECT_EQ(window.result, Startup);
+
+    // ClearAll on its own (終了) and the row writes say nothing.
+    window.ClearAll();
+    window.ShowTally();
+    window.ShowGrandTotal();
+    EXPECT_EQ(window.announced.size(), 6u);
+
+    // Large totals grouped; a 計算 with nothing doubtful says no count.
+    window.setEntry({"10000*1234"});
+    window.SetFaceInUse(*mitoka::denominationIndex(10000), true);
+    window.Calculate();
+    EXPECT_EQ(window.announced.back(), "合計 12,340,000円");
 }
 
 TEST_F(WindowCommands, TheReportsCalculateFirst)

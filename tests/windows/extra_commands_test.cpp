@@ -45,9 +45,10 @@ protected:
         DestroyWindow(m_window);
         mitoka::tally::Faces = mitoka::DefaultFaces;
     }
-    // The appended items, after the separator: print, copy, 2000, faces,
-    // the rows not counted.
-    int item(int i) const { return m_plainItems + 1 + i; }
+    // The appended items, after the separator: the table's paste, then
+    // item(0) to item(4): print, copy, 2000, faces, the rows not counted.
+    int pasteItem() const { return m_plainItems + 1; }
+    int item(int i) const { return m_plainItems + 2 + i; }
     HMENU faces() const { return GetSubMenu(m_menu, item(3)); }
     bool checked(HMENU menu, int position) const
     {
@@ -61,9 +62,10 @@ protected:
 
 TEST_F(SystemMenu, ItemsAfterASeparatorWithTheirShortcuts)
 {
-    ASSERT_EQ(GetMenuItemCount(m_menu), m_plainItems + 6);
+    ASSERT_EQ(GetMenuItemCount(m_menu), m_plainItems + 7);
     EXPECT_TRUE(GetMenuState(m_menu, UINT(m_plainItems), MF_BYPOSITION) & MF_SEPARATOR);
     const auto utf16 = mitoka::windows::fromUtf8;
+    EXPECT_EQ(itemText(m_menu, pasteItem()), utf16("表を貼り付け(&T)\tCtrl+Shift+V"));
     EXPECT_EQ(itemText(m_menu, item(0)), utf16("金種表を印刷(&P)…\tCtrl+P"));
     EXPECT_EQ(itemText(m_menu, item(1)), utf16("封筒ごとの内訳をコピー(&E)\tCtrl+Shift+C"));
     EXPECT_EQ(itemText(m_menu, item(2)), utf16("2000円札を使う(&2)"));
@@ -86,6 +88,7 @@ TEST_F(SystemMenu, EachItemRunsItsCommandByAnIdThatSysCommandKeepsWhole)
         std::size_t face;
     };
     std::vector<Expected> expected = {
+        {m_menu, pasteItem(), "pasteTable", 0},
         {m_menu, item(0), "printSheet", 0},
         {m_menu, item(1), "copyEnvelopes", 0},
         {m_menu, item(2), "use2000", mitoka::TwoThousandNote},
@@ -136,14 +139,14 @@ TEST_F(SystemMenu, CheckMarksFollowTheFacesThatPay)
         EXPECT_FALSE(GetMenuState(faces(), UINT(face), MF_BYPOSITION) & MF_GRAYED);
 }
 
-TEST(Shortcuts, CtrlPPrintsAndCtrlShiftCCopiesTheEnvelopes)
+TEST(Shortcuts, CtrlPPrintsCtrlShiftCCopiesTheEnvelopesCtrlShiftVPastesATable)
 {
     HACCEL table = mitoka::windows::createShortcuts();
     ASSERT_TRUE(table);
     ACCEL entries[8] = {};
     const int count = CopyAcceleratorTableW(table, entries, 8);
     DestroyAcceleratorTable(table);
-    ASSERT_EQ(count, 2);
+    ASSERT_EQ(count, 3);
     for (const ACCEL &entry : std::vector<ACCEL>(entries, entries + count)) {
         const auto command = extraCommandOf(entry.cmd);
         ASSERT_TRUE(command);
@@ -151,6 +154,9 @@ TEST(Shortcuts, CtrlPPrintsAndCtrlShiftCCopiesTheEnvelopes)
         if (command->command->name == "printSheet") {
             EXPECT_EQ(entry.key, 'P');
             EXPECT_EQ(entry.fVirt & (FCONTROL | FSHIFT | FALT), FCONTROL);
+        } else if (command->command->name == "pasteTable") {
+            EXPECT_EQ(entry.key, 'V');
+            EXPECT_EQ(entry.fVirt & (FCONTROL | FSHIFT | FALT), FCONTROL | FSHIFT);
         } else {
             EXPECT_EQ(command->command->name, "copyEnvelopes");
             EXPECT_EQ(entry.key, 'C');
