@@ -3,6 +3,7 @@
 #include "byte_text.h"
 #include "byte_words.h"
 #include "code_page_932.h"
+#include "memo_row_writer.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -127,6 +128,10 @@ void RowDoubts::rowBeyondTheQuickTests(std::string_view bytes, const RowOutcome 
                wantsDetails() ? verdictOfWhole(bytes) : Doubt::NotAnAmount);
         return;
     }
+    // The rows a table converts to are mostly "<amount>*<count> <name>",
+    // which the rule surely passes: such a row is not converted for it.
+    if (!outcome.joined && tables::isPlainAmountRow(bytes, encoding_))
+        return;
     if (const Doubt doubt = verdictOfWhole(bytes); doubt != Doubt::None)
         record(outcome.index, bytes, false, doubt);
 }

@@ -94,7 +94,85 @@ std::optional<Digits> readDigits(std::u32string_view text)
     return digits;
 }
 
+// ASCII digits from the start of `text`, grouped by three with "," or not
+// at all, at most MostDigits of them: how many bytes they take, 0 when
+// they are not such digits.
+std::size_t plainDigits(std::string_view text, std::int64_t &value, bool &grouped)
+{
+    value = 0;
+    grouped = false;
+    std::size_t count = 0;
+    std::size_t group = 0;
+    std::size_t i = 0;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+            ++count;
+            ++group;
+            continue;
+        }
+        if (c != ',')
+            break;
+        if (group == 0 || group > 3 || (grouped && group != 3))
+            return 0;
+        grouped = true;
+        group = 0;
+    }
+    if (count == 0 || count > MostDigits || (grouped && group != 3))
+        return 0;
+    return i;
+}
+
 } // namespace
+
+bool readPlainAmountCell(std::string_view cell, ByteEncoding encoding, AmountCell &amount)
+{
+    bool negative = false;
+    bool marked = false;
+    bool yen = false;
+    if (cell.starts_with('-')) {
+        negative = true;
+        cell.remove_prefix(1);
+    } else if (encoding == ByteEncoding::Utf8) {
+        if (cell.starts_with("▲") || cell.starts_with("△")) {
+            negative = marked = true;
+            cell.remove_prefix(3);
+        } else if (cell.starts_with("¥")) {
+            yen = marked = true;
+            cell.remove_prefix(2);
+        } else if (cell.starts_with("￥")) {
+            yen = marked = true;
+            cell.remove_prefix(3);
+        }
+    }
+    std::int64_t value = 0;
+    bool grouped = false;
+    const std::size_t digits = plainDigits(cell, value, grouped);
+    if (digits == 0)
+        return false;
+    cell.remove_prefix(digits);
+    if (!yen && encoding == ByteEncoding::Utf8 && cell == "円") {
+        marked = true;
+        cell = {};
+    }
+    if (!cell.empty())
+        return false;
+    amount.value = negative ? -value : value;
+    amount.beyondRange = false;
+    amount.formatted = marked || grouped;
+    return true;
+}
+
+bool readPlainCountCell(std::string_view cell, std::int64_t &count)
+{
+    if (cell.empty()) {
+        count = 1;
+        return true;
+    }
+    bool grouped = false;
+    return plainDigits(cell, count, grouped) == cell.size() && !grouped;
+}
 
 std::optional<AmountCell> readAmountCell(std::u32string_view cell)
 {

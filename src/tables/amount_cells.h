@@ -4,6 +4,8 @@
 // "▲1,200".
 #pragma once
 
+#include "row_breaks.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -30,5 +32,14 @@ std::optional<AmountCell> readAmountCell(std::u32string_view cell);
 // not), optionally followed by 人, 名, 枚, 個, 本, 件, 口 or 通; an empty cell
 // counts 1. Nothing for any other text.
 std::optional<std::int64_t> readCountCell(std::u32string_view cell);
+
+// The same read from a cell's bytes, for the forms most tables hold:
+// digits, grouped by three or not, after an optional "-", "▲", "△", "¥" or
+// "￥" and before an optional "円" (the marks in UTF-8 only), and for counts
+// plain digits or nothing. False where the cell is of another form and must
+// be read by the functions above; where true, `amount` or `count` is what
+// they would give.
+bool readPlainAmountCell(std::string_view cell, ByteEncoding encoding, AmountCell &amount);
+bool readPlainCountCell(std::string_view cell, std::int64_t &count);
 
 } // namespace mitoka::tables

@@ -1,8 +1,10 @@
 #include "memo_row_writer.h"
 
 #include "byte_text.h"
+#include "byte_words.h"
 #include "calculation.h"
 #include "code_page_932.h"
+#include "doubtful_rows.h"
 #include "table_text.h"
 
 #include <charconv>
@@ -32,7 +34,72 @@ bool joins(std::string_view bytes)
     return bytes.find('+') != std::string_view::npos && joinedRow(bytes).has_value();
 }
 
+// An ASCII digit or a "+".
+struct DigitOrPlus {
+    static bool byte(unsigned char c) { return words::DecimalDigit::byte(c) || c == '+'; }
+    static std::uint64_t word(std::uint64_t w)
+    {
+        return words::DecimalDigit::word(w) | words::bytesEqual(w, '+');
+    }
+#ifdef MITOKA_HAS_SSE2
+    static __m128i vector(__m128i v)
+    {
+        return _mm_or_si128(words::DecimalDigit::vector(v), words::vectorEqual(v, '+'));
+    }
+#endif
+};
+
+// The digits of `text` from `i` on: how many there are.
+std::size_t digitsFrom(std::string_view text, std::size_t i)
+{
+    std::size_t end = i;
+    while (end < text.size() && isDecimalDigit(text[end]))
+        ++end;
+    return end - i;
+}
+
+// A full-width digit ０ to ９: EF BC 90 to EF BC 99 in UTF-8.
+bool holdsFullWidthDigitUtf8(std::string_view text)
+{
+    // Kana and kanji start with E3 to E9: most names hold no EF at all.
+    if (!words::holdsAny<words::ByteIs<'\xEF'>>(text))
+        return false;
+    for (std::size_t i = text.find('\xEF'); i != std::string_view::npos;
+         i = text.find('\xEF', i + 1))
+        if (i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBC &&
+            static_cast<unsigned char>(text[i + 2]) >= 0x90 &&
+            static_cast<unsigned char>(text[i + 2]) <= 0x99)
+            return true;
+    return false;
+}
+
 } // namespace
+
+bool isPlainAmountRow(std::string_view row, ByteEncoding encoding)
+{
+    std::size_t i = row.starts_with('-') ? 1 : 0;
+    const std::size_t amountDigits = digitsFrom(row, i);
+    if (amountDigits == 0 || amountDigits > 9)
+        return false;
+    i += amountDigits;
+    if (i >= row.size() || row[i] != '*')
+        return false;
+    ++i;
+    const std::size_t countDigits = digitsFrom(row, i);
+    if (countDigits == 0 || countDigits > 9 || row[i] == '0')
+        return false;
+    i += countDigits;
+    if (i > TallyTextCapacity)
+        return false;
+    if (i == row.size())
+        return true;
+    if (row[i] != ' ')
+        return false;
+    const std::string_view rest = row.substr(i + 1);
+    if (words::holdsAny<DigitOrPlus>(rest))
+        return false;
+    return encoding == ByteEncoding::Utf8 ? !holdsFullWidthDigitUtf8(rest) : !holdsDigitCp932(rest);
+}
 
 std::string_view MemoRowWriter::readBytes(std::string_view row)
 {
@@ -44,6 +111,9 @@ std::string_view MemoRowWriter::readBytes(std::string_view row)
 
 bool MemoRowWriter::countsExactly(std::string_view row, std::int64_t amount, std::int64_t count)
 {
+    // Most rows a table gives are of the plain form, read without reading.
+    if (isPlainAmountRow(row, rows_))
+        return true;
     const std::string_view bytes = readBytes(row);
     if (joins(bytes))
         return false;

@@ -9,8 +9,21 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace mitoka::tables {
+
+// Whether a memo row is "<amount>*<count>", optionally followed by a space
+// and a rest, in a form whose reading is known without reading it: the
+// amount one to nine digits after an optional "-", the count one to nine
+// digits that do not start with 0, the two at most 10 bytes together, and a
+// rest without a "+" and without a digit (0 to 9, or ０ to ９ in `encoding`).
+// Such a row counts its amount its count times, is never joined as a sum
+// and is not doubtful, in either encoding: neither reading passes the
+// count's last digit, the rest's characters in code page 932 hold no digit
+// and no "+", and its bytes from the 11th on hold no digit. Checked
+// against the memo's own readers on many generated rows by the tests.
+bool isPlainAmountRow(std::string_view row, ByteEncoding encoding);
 
 class MemoRowWriter {
 public:

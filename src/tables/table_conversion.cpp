@@ -237,16 +237,29 @@ void TableConverter::Impl::convert(const Record &record)
     if (record.blank() || index == roles.header || !roles.amount ||
         *roles.amount >= record.cellCount())
         return note();
-    cellCharacters(record.cell(*roles.amount), summary_.encoding, cell_);
-    const auto amount = readAmountCell(cell_);
+    // The cells most tables hold are read from their bytes; the others
+    // character by character.
+    std::optional<AmountCell> amount;
+    if (AmountCell plain;
+        readPlainAmountCell(record.cell(*roles.amount), summary_.encoding, plain)) {
+        amount = plain;
+    } else {
+        cellCharacters(record.cell(*roles.amount), summary_.encoding, cell_);
+        amount = readAmountCell(cell_);
+    }
     if (!amount)
         return note();
     if (amount->formatted)
         summary_.tableLike = true;
     std::optional<std::int64_t> count = 1;
     if (roles.count && *roles.count < record.cellCount()) {
-        cellCharacters(record.cell(*roles.count), summary_.encoding, cell_);
-        count = readCountCell(cell_);
+        const std::string_view countCell = record.cell(*roles.count);
+        if (std::int64_t plain = 0; readPlainCountCell(countCell, plain)) {
+            count = plain;
+        } else {
+            cellCharacters(countCell, summary_.encoding, cell_);
+            count = readCountCell(cell_);
+        }
     }
     if (!count)
         return note();

@@ -1,6 +1,63 @@
 #include "table_records.h"
 
+#include "byte_words.h"
+
+#include <cstring>
+
 namespace mitoka::tables {
+namespace {
+
+// A byte that ends a plain run: the separator or a line break.
+template <char Separator> struct RunEnd {
+    static bool byte(unsigned char c) { return c == Separator || c == '\n' || c == '\r'; }
+    static std::uint64_t word(std::uint64_t w)
+    {
+        return words::bytesEqual(w, Separator) | words::bytesEqual(w, '\n') |
+               words::bytesEqual(w, '\r');
+    }
+#ifdef MITOKA_HAS_SSE2
+    static __m128i vector(__m128i v)
+    {
+        return _mm_or_si128(words::vectorEqual(v, Separator),
+                            _mm_or_si128(words::vectorEqual(v, '\n'), words::vectorEqual(v, '\r')));
+    }
+#endif
+};
+
+// A line break inside a quoted cell.
+struct LineBreak {
+    static bool byte(unsigned char c) { return c == '\n' || c == '\r'; }
+    static std::uint64_t word(std::uint64_t w)
+    {
+        return words::bytesEqual(w, '\n') | words::bytesEqual(w, '\r');
+    }
+#ifdef MITOKA_HAS_SSE2
+    static __m128i vector(__m128i v)
+    {
+        return _mm_or_si128(words::vectorEqual(v, '\n'), words::vectorEqual(v, '\r'));
+    }
+#endif
+};
+
+// Where the plain run from `p` ends: at the separator, a line break or `end`.
+const char *plainRunEnd(const char *p, const char *end, char separator)
+{
+    const std::string_view text(p, static_cast<std::size_t>(end - p));
+    switch (separator) {
+    case ',':
+        return p + words::findFirst<RunEnd<','>>(text);
+    case '\t':
+        return p + words::findFirst<RunEnd<'\t'>>(text);
+    default:
+        break;
+    }
+    const char *run = p;
+    while (run < end && *run != separator && *run != '\n' && *run != '\r')
+        ++run;
+    return run;
+}
+
+} // namespace
 
 void RecordReader::endCell()
 {
@@ -46,9 +103,7 @@ void RecordReader::read(std::string_view bytes, RecordSink &sink)
             [[fallthrough]];
         case State::Plain: {
             // A run of plain bytes is copied at once.
-            const char *run = p;
-            while (run < end && *run != separator_ && *run != '\n' && *run != '\r')
-                ++run;
+            const char *run = plainRunEnd(p, end, separator_);
             record_.text_.append(p, static_cast<std::size_t>(run - p));
             p = run;
             if (p == end)
@@ -68,14 +123,19 @@ void RecordReader::read(std::string_view bytes, RecordSink &sink)
             continue;
         }
         case State::Quoted: {
-            const char *run = p;
-            while (run < end && *run != '"') {
+            const void *quote = std::memchr(p, '"', static_cast<std::size_t>(end - p));
+            const char *run = quote ? static_cast<const char *>(quote) : end;
+            const std::string_view text(p, static_cast<std::size_t>(run - p));
+            if (words::holdsAny<LineBreak>(text)) {
                 // Line breaks inside the cell still count as lines of the
                 // input: a CR LF once.
-                if (*run == '\r' || (*run == '\n' && !quotedCarriageReturn_))
-                    ++line_;
-                quotedCarriageReturn_ = *run == '\r';
-                ++run;
+                for (const char c : text) {
+                    if (c == '\r' || (c == '\n' && !quotedCarriageReturn_))
+                        ++line_;
+                    quotedCarriageReturn_ = c == '\r';
+                }
+            } else if (!text.empty()) {
+                quotedCarriageReturn_ = false;
             }
             record_.text_.append(p, static_cast<std::size_t>(run - p));
             p = run;

@@ -1,5 +1,6 @@
 #include "table_text.h"
 
+#include "byte_words.h"
 #include "code_page_932.h"
 #include "utf8.h"
 
@@ -51,8 +52,41 @@ std::u32string_view trimmed(std::u32string_view cell)
     return cell;
 }
 
+namespace {
+
+// A tab or a line break, which a cell's text in a memo row cannot hold.
+struct TabOrBreak {
+    static bool byte(unsigned char c) { return c == '\t' || c == '\n' || c == '\r'; }
+    static std::uint64_t word(std::uint64_t w)
+    {
+        return words::bytesEqual(w, '\t') | words::bytesEqual(w, '\n') | words::bytesEqual(w, '\r');
+    }
+#ifdef MITOKA_HAS_SSE2
+    static __m128i vector(__m128i v)
+    {
+        return _mm_or_si128(words::vectorEqual(v, '\t'),
+                            _mm_or_si128(words::vectorEqual(v, '\n'), words::vectorEqual(v, '\r')));
+    }
+#endif
+};
+
+} // namespace
+
 void appendCellText(std::string &out, std::string_view cell, ByteEncoding from, ByteEncoding to)
 {
+    if (from == to) {
+        // Only tabs and line breaks change: every other byte is copied, in
+        // runs between them.
+        while (!cell.empty()) {
+            const std::size_t run = words::findFirst<TabOrBreak>(cell);
+            out.append(cell.substr(0, run));
+            if (run == cell.size())
+                break;
+            out += ' ';
+            cell.remove_prefix(cell.substr(run).starts_with("\r\n") ? run + 2 : run + 1);
+        }
+        return;
+    }
     std::size_t i = 0;
     // ASCII reads and writes the same in both encodings: copied in runs.
     while (i < cell.size()) {
@@ -60,11 +94,6 @@ void appendCellText(std::string &out, std::string_view cell, ByteEncoding from, 
         while (run < cell.size() && static_cast<unsigned char>(cell[run]) < 0x80 &&
                cell[run] != '\t' && cell[run] != '\r' && cell[run] != '\n')
             ++run;
-        if (from == to) {
-            // Only tabs and line breaks change: every other byte is copied.
-            while (run < cell.size() && cell[run] != '\t' && cell[run] != '\r' && cell[run] != '\n')
-                ++run;
-        }
         out.append(cell, i, run - i);
         i = run;
         if (i >= cell.size())
