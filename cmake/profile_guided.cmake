@@ -5,8 +5,8 @@
 #
 # MITOKA_PROFILE_GUIDED=ON (./bench and ./package set it) builds, in
 # profile-training/ under the build directory, an instrumented mitoka-calc
-# that writes its profile while it counts a training memo of mixed rows in
-# each output mode (cmake/profile_training.cmake), then compiles
+# that writes its profile while it counts a training memo of mixed rows
+# and converts and counts a training payroll CSV in each output mode (cmake/profile_training.cmake), then compiles
 # mitoka-calc and the libraries it runs with that profile. The training
 # build itself is configured with MITOKA_PROFILE_GENERATE set to the
 # directory that receives the profile.
@@ -15,7 +15,8 @@ set(MITOKA_PROFILE_GENERATE "" CACHE PATH
     "Instrument mitoka-calc to write its profile into this directory (the training build)")
 
 # The code of mitoka-calc: the libraries its runs go through, and itself.
-set(MITOKA_PROFILED_TARGETS mitoka_core mitoka_code_page_932 mitoka_reports mitoka_cli mitoka-calc)
+set(MITOKA_PROFILED_TARGETS mitoka_core mitoka_code_page_932 mitoka_tables mitoka_reports mitoka_cli
+    mitoka-calc)
 
 function(mitoka_profile_guided)
     if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
@@ -54,13 +55,14 @@ function(mitoka_profile_guided)
             -DMITOKA_BUILD_TESTS:BOOL=OFF
             -DMITOKA_BUILD_WEB:BOOL=OFF
             -DMITOKA_BUILD_WINDOWS:BOOL=OFF
-        BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target mitoka-calc make_memo
+        BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target mitoka-calc make_memo make_payroll
         # Built every time, so that a change to the sources is trained on;
         # the training runs again only when mitoka-calc changed.
         BUILD_ALWAYS ON
         INSTALL_COMMAND ${CMAKE_COMMAND}
             -DCALC=<BINARY_DIR>/src/cli/mitoka-calc
             -DMAKE_MEMO=<BINARY_DIR>/benchmarks/make_memo
+            -DMAKE_PAYROLL=<BINARY_DIR>/benchmarks/make_payroll
             -DPROFILE=${profile} -DSTAMP=${stamp}
             -P ${PROJECT_SOURCE_DIR}/cmake/profile_training.cmake
         BUILD_BYPRODUCTS ${stamp}

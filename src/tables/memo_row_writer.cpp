@@ -49,13 +49,37 @@ struct DigitOrPlus {
 #endif
 };
 
-// The digits of `text` from `i` on: how many there are.
-std::size_t digitsFrom(std::string_view text, std::size_t i)
+// An ASCII digit, a "+" or the byte EF, which starts ０ to ９ in UTF-8: a
+// name holds none of them, most often, and one scan tells.
+struct DigitPlusOrEf {
+    static bool byte(unsigned char c) { return DigitOrPlus::byte(c) || c == 0xEF; }
+    static std::uint64_t word(std::uint64_t w)
+    {
+        return DigitOrPlus::word(w) | words::bytesEqual(w, '\xEF');
+    }
+#ifdef MITOKA_HAS_SSE2
+    static __m128i vector(__m128i v)
+    {
+        return _mm_or_si128(DigitOrPlus::vector(v), words::vectorEqual(v, '\xEF'));
+    }
+#endif
+};
+
+// The digits of `text` from `i` on, at most ten of them read: how many
+// there are, and their value.
+struct Digits {
+    std::size_t count = 0;
+    std::int64_t value = 0;
+};
+Digits digitsFrom(std::string_view text, std::size_t i)
 {
-    std::size_t end = i;
-    while (end < text.size() && isDecimalDigit(text[end]))
-        ++end;
-    return end - i;
+    Digits digits;
+    while (i + digits.count < text.size() && isDecimalDigit(text[i + digits.count]) &&
+           digits.count <= 9) {
+        digits.value = digits.value * 10 + (text[i + digits.count] - '0');
+        ++digits.count;
+    }
+    return digits;
 }
 
 // A full-width digit ０ to ９: EF BC 90 to EF BC 99 in UTF-8.
@@ -75,30 +99,38 @@ bool holdsFullWidthDigitUtf8(std::string_view text)
 
 } // namespace
 
-bool isPlainAmountRow(std::string_view row, ByteEncoding encoding)
+std::optional<AmountLine> plainAmountRow(std::string_view row, ByteEncoding encoding)
 {
-    std::size_t i = row.starts_with('-') ? 1 : 0;
-    const std::size_t amountDigits = digitsFrom(row, i);
-    if (amountDigits == 0 || amountDigits > 9)
-        return false;
-    i += amountDigits;
+    const bool negative = row.starts_with('-');
+    std::size_t i = negative ? 1 : 0;
+    const Digits amount = digitsFrom(row, i);
+    if (amount.count == 0 || amount.count > 9)
+        return std::nullopt;
+    i += amount.count;
     if (i >= row.size() || row[i] != '*')
-        return false;
+        return std::nullopt;
     ++i;
-    const std::size_t countDigits = digitsFrom(row, i);
-    if (countDigits == 0 || countDigits > 9 || row[i] == '0')
-        return false;
-    i += countDigits;
+    const Digits count = digitsFrom(row, i);
+    if (count.count == 0 || count.count > 9 || row[i] == '0')
+        return std::nullopt;
+    i += count.count;
     if (i > TallyTextCapacity)
-        return false;
+        return std::nullopt;
+    const AmountLine line{negative ? -amount.value : amount.value, count.value};
     if (i == row.size())
-        return true;
+        return line;
     if (row[i] != ' ')
-        return false;
+        return std::nullopt;
     const std::string_view rest = row.substr(i + 1);
+    if (encoding == ByteEncoding::Utf8 && !words::holdsAny<DigitPlusOrEf>(rest))
+        return line;
     if (words::holdsAny<DigitOrPlus>(rest))
-        return false;
-    return encoding == ByteEncoding::Utf8 ? !holdsFullWidthDigitUtf8(rest) : !holdsDigitCp932(rest);
+        return std::nullopt;
+    const bool fullWidthDigit = encoding == ByteEncoding::Utf8 ? holdsFullWidthDigitUtf8(rest)
+                                                                : holdsDigitCp932(rest);
+    if (fullWidthDigit)
+        return std::nullopt;
+    return line;
 }
 
 std::string_view MemoRowWriter::readBytes(std::string_view row)
@@ -140,7 +172,7 @@ bool MemoRowWriter::amountRow(std::int64_t amount, std::int64_t count, const Rec
         if (!holdsSomething(cell))
             return;
         if (!rest_.empty())
-            rest_ += '\t';
+            rest_ += CellSeparator;
         appendCellText(rest_, cell, cells_, rows_);
     };
     if (name)
@@ -193,7 +225,7 @@ void MemoRowWriter::noteRow(const Record &record, std::string &out)
     candidate_.clear();
     for (std::size_t j = 0; j < cells; ++j) {
         if (j > 0)
-            candidate_ += '\t';
+            candidate_ += CellSeparator;
         appendCellText(candidate_, record.cell(j), cells_, rows_);
     }
     if (!countsNothing(candidate_))

@@ -3,6 +3,7 @@
 // count, a note row counts nothing and is never joined as a sum.
 #pragma once
 
+#include "calculation.h"
 #include "row_breaks.h"
 #include "table_records.h"
 
@@ -23,7 +24,18 @@ namespace mitoka::tables {
 // count's last digit, the rest's characters in code page 932 hold no digit
 // and no "+", and its bytes from the 11th on hold no digit. Checked
 // against the memo's own readers on many generated rows by the tests.
-bool isPlainAmountRow(std::string_view row, ByteEncoding encoding);
+// The amount and count of such a row, as the memo reads them; nothing for
+// any other row.
+std::optional<AmountLine> plainAmountRow(std::string_view row, ByteEncoding encoding);
+inline bool isPlainAmountRow(std::string_view row, ByteEncoding encoding)
+{
+    return plainAmountRow(row, encoding).has_value();
+}
+
+// What stands between two cells in a row: a space. A tab would be shown as
+// a wide gap that makes a row wrap in a window's memo, where every shown
+// line is a row of its own and a wrapped tail of digits would count.
+inline constexpr char CellSeparator = ' ';
 
 class MemoRowWriter {
 public:
@@ -31,7 +43,7 @@ public:
 
     // "<amount>*<count> <rest>", where the rest is the name cell, then the
     // other cells that hold something (neither the amount's nor the count's),
-    // tab-separated. When the name would change the reading (a digit right
+    // separated by CellSeparator. When the name would change the reading (a digit right
     // after the count, a "+" among the first 20 bytes) or "<amount>*1" takes
     // more than the 10 bytes the memo reads, the row is spaced out so the
     // memo reads it right: the rest then starts at byte 21. False, and
@@ -40,7 +52,7 @@ public:
                    std::optional<std::size_t> name, std::optional<std::size_t> amountColumn,
                    std::optional<std::size_t> countColumn, std::string &out);
 
-    // The record's cells as they were, tab-separated, the empty cells at the
+    // The record's cells as they were, separated by CellSeparator, the empty cells at the
     // end left out. A note that the memo would read as an amount or join as a
     // sum ("$12", "3+4") is moved past the 20 bytes the memo reads by spaces
     // before it, so that it counts nothing.

@@ -70,6 +70,21 @@ struct TabOrBreak {
 #endif
 };
 
+// U+2028 and U+2029 end a line in the page and the windows as a line
+// break does: inside a cell they become a space too, so that a cell never
+// splits its row.
+constexpr char32_t LineSeparator = 0x2028;
+constexpr char32_t ParagraphSeparator = 0x2029;
+
+void spaceOutSeparators(std::string &utf8, std::size_t from)
+{
+    for (std::size_t at = utf8.find("\xE2\x80", from); at != std::string::npos;
+         at = utf8.find("\xE2\x80", at + 1)) {
+        if (at + 2 < utf8.size() && (utf8[at + 2] == '\xA8' || utf8[at + 2] == '\xA9'))
+            utf8.replace(at, 3, 1, ' ');
+    }
+}
+
 } // namespace
 
 void appendCellText(std::string &out, std::string_view cell, ByteEncoding from, ByteEncoding to)
@@ -77,6 +92,7 @@ void appendCellText(std::string &out, std::string_view cell, ByteEncoding from, 
     if (from == to) {
         // Only tabs and line breaks change: every other byte is copied, in
         // runs between them.
+        const std::size_t start = out.size();
         while (!cell.empty()) {
             const std::size_t run = words::findFirst<TabOrBreak>(cell);
             out.append(cell.substr(0, run));
@@ -85,6 +101,8 @@ void appendCellText(std::string &out, std::string_view cell, ByteEncoding from, 
             out += ' ';
             cell.remove_prefix(cell.substr(run).starts_with("\r\n") ? run + 2 : run + 1);
         }
+        if (to == ByteEncoding::Utf8)
+            spaceOutSeparators(out, start);
         return;
     }
     std::size_t i = 0;
@@ -111,6 +129,11 @@ void appendCellText(std::string &out, std::string_view cell, ByteEncoding from, 
         const CellCharacter c = characterAt(cell, i, from);
         if (c.length == 0)
             break;
+        if (c.value == LineSeparator || c.value == ParagraphSeparator) {
+            out += ' ';
+            i += c.length;
+            continue;
+        }
         if (to == ByteEncoding::Utf8)
             utf8::append(out, c.value);
         else

@@ -65,7 +65,7 @@ private slots:
 void TablePasteCommandTest::theRowsOfMitokaCalcGoInAtTheCaretAsOneUndoStep()
 {
     const QString rows = convertedRows();
-    QVERIFY(rows.startsWith(QStringLiteral("氏名\t支給額\t人数\n35000*1 田中 一郎\n")));
+    QVERIFY(rows.startsWith(QStringLiteral("氏名 支給額 人数\n35000*1 田中 一郎\n")));
     struct Case {
         const char *name;
         QString memo;
@@ -97,14 +97,10 @@ void TablePasteCommandTest::theRowsOfMitokaCalcGoInAtTheCaretAsOneUndoStep()
 
 void TablePasteCommandTest::calculateGivesTheColumnOfMitokaCalcTable()
 {
-    // The memo counts its displayed lines, and a row with tabs can wrap:
-    // here no note row is wider than the memo.
-    const QString table = QStringLiteral("氏名\t支給額\t人数\r\n"
-                                         "田中 一郎\t¥35,000\t1\r\n"
-                                         "佐藤\t1,200円\t3\r\n"
-                                         "鈴木\t(500)\t1\r\n"
-                                         "山田\t\t\r\n"
-                                         "高橋\t△1,000\t2\r\n");
+    // The memo counts its displayed lines: a converted row must not wrap
+    // into a line that counts, as "山田" with its empty amount and count 1
+    // did when cells were joined by tabs.
+    const QString &table = Table;
     fixture::Window w;
     w.setEntry(QString());
     setClipboard(table);

@@ -52,12 +52,18 @@ print_sheet() {
     click "${memo_b[@]}"
     xdotool key --window "$window" ctrl+a Delete
     xdotool type --window "$window" --delay 20 -- "$memo"
-    xdotool key --window "$window" ctrl+p
-    # Enter on the dialog of the sheet's title that Ctrl+P opens first.
+    # Ctrl+P from the keyboard, to the window that has the focus since the
+    # click: after a Ctrl+P sent to the window (key --window), Qt takes no
+    # key in the dialog it opens.
+    xdotool key ctrl+p
+    # Enter on the dialog of the sheet's title that Ctrl+P opens first, once
+    # it has the keyboard (without a window manager, it takes it itself).
     dialog=$(visible_window 10 '^金種表の表題') || fail "Ctrl+P showed no title dialog"
-    sleep 0.5
-    xdotool windowfocus "$dialog" 2>/dev/null; sleep 0.3
+    wait_for 10 sh -c "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = $dialog ]" ||
+        fail "the title dialog did not get the keyboard"
     xdotool key Return
+    wait_for 10 sh -c "! xdotool search --onlyvisible --name '^金種表の表題' >/dev/null 2>&1" ||
+        fail "Enter did not close the title dialog"
     wait_for 10 sh -c "[ -n \"\$(find '$TMPDIR' -maxdepth 1 -name 'mitoka-sheet-*.html')\" ]" ||
         fail "Ctrl+P wrote no sheet"
     if [ "${1:-}" = wait ]; then

@@ -31,17 +31,20 @@ fail() {
 }
 
 # Distinct counts in every denomination, a negative amount, a join, markup in
-# a note, a right-to-left override, then enough rows for three pages.
+# a note, a right-to-left override, then enough rows for three pages. The
+# override (U+202E) is written as its UTF-8 bytes: bash expands $'\u202e'
+# only under a UTF-8 locale, and a fresh machine may have none set.
+rlo=$'\xe2\x80\xae'
 {
     printf '%s\n' '2026年12月 手当' '12345*7 田中' '9999*3 佐藤' '  800' '700*3人' \
-        '300+200' '-500' '5000*11 <b>&"x"' '$10*4' $'1000      \u202e0009 鈴木'
+        '300+200' '-500' '5000*11 <b>&"x"' '$10*4' "1000      ${rlo}0009 鈴木"
     for i in $(seq 1 150); do
         printf '%d*2 社員%d\n' $((1000 + i)) "$i"
     done
 } >"$work/memo.txt"
 
 title='12月分 給与 <script>alert(1)</script> &"x"'
-"$calc" --sheet --title="$title"$'\u202e0009' --date=2026-12-25 "$work/memo.txt" >"$work/sheet.html"
+"$calc" --sheet --title="$title${rlo}0009" --date=2026-12-25 "$work/memo.txt" >"$work/sheet.html"
 "$calc" --json "$work/memo.txt" >"$work/result.json"
 
 # The page is printed from the file alone; no network is needed or used.

@@ -16,11 +16,11 @@ const QByteArray Payroll = "氏名\t差引支給額\t人数\r\n"
                            "鈴木\t▲1,200\t2\r\n"
                            "\"佐藤\n(東京)\"\t1,234円\t3\r\n"
                            "高橋\t未定\t\r\n";
-const QByteArray PayrollRows = "氏名\t差引支給額\t人数\n"
+const QByteArray PayrollRows = "氏名 差引支給額 人数\n"
                                "35000*1 田中 一郎\n"
                                "-1200*2 鈴木\n"
                                "1234*3 佐藤 (東京)\n"
-                               "高橋\t未定\n";
+                               "高橋 未定\n";
 
 TEST(TableInput, RowsAreTheConvertedRecords)
 {
@@ -32,7 +32,7 @@ TEST(TableInput, RowsAreTheConvertedRecords)
     ASSERT_TRUE(cp932.finished);
     EXPECT_EQ(cp932.exitCode, 0) << cp932.err.constData();
     EXPECT_EQ(cp932.out,
-              QByteArray("\x8e\x81\x96\xbc\t\x8b\xe0\x8a\x7a\n1200*1 \x93\x63\x92\x86\n"));
+              QByteArray("\x8e\x81\x96\xbc \x8b\xe0\x8a\x7a\n1200*1 \x93\x63\x92\x86\n"));
 }
 
 // Every output mode counts the table as it counts the rows it converts to.
@@ -57,7 +57,7 @@ TEST(TableInput, ColumnsChosenOnTheCommandLine)
     EXPECT_EQ(calcOutput({"--table", "--rows", "--amount-column=3", "--name-column", "受取人",
                           "--count-column=口数"},
                          table),
-              QByteArray("番号\t受取人\t額面\t口数\n1000*2 田中\t1\n500*1 鈴木\t2\n"));
+              QByteArray("番号 受取人 額面 口数\n1000*2 田中 1\n500*1 鈴木 2\n"));
 }
 
 struct BadTable {

@@ -25,7 +25,7 @@ TEST(TablePaste, TablesBecomeRowsOnLinesOfTheirOwn)
          "氏名\t金額\r\n田中 一郎\t35,000\r\n佐藤\t¥1,200\r\n",
          {true, true},
          "\n",
-         "氏名\t金額\n35000*1 田中 一郎\n1200*1 佐藤"},
+         "氏名 金額\n35000*1 田中 一郎\n1200*1 佐藤"},
         {"in the middle of a row: a break before and after, the window's own",
          "田中\t1,200\n佐藤\t(500)\n",
          {false, false},
@@ -40,19 +40,19 @@ TEST(TablePaste, TablesBecomeRowsOnLinesOfTheirOwn)
          "氏名,金額,人数\n田中,\"1,200\",2\n佐藤,700円,1\n",
          {true, true},
          "\n",
-         "氏名\t金額\t人数\n1200*2 田中\n700*1 佐藤"},
+         "氏名 金額 人数\n1200*2 田中\n700*1 佐藤"},
         {"a quoted cell's line break breaks no row",
          "氏名\t金額\n\"山田\n花子\"\t700\n",
          {true, true},
          "\r\n",
-         "氏名\t金額\r\n700*1 山田 花子"},
-        // U+2028 ends a row for the calculator: the memo shows that row
-        // break as its own, as a plain paste does.
-        {"a U+2028 kept in a row becomes the memo's line break",
+         "氏名 金額\r\n700*1 山田 花子"},
+        // U+2028 would end a row in the memo: inside a cell it is a space,
+        // as a line break is.
+        {"a U+2028 in a cell breaks no row either",
          "氏名\t金額\n\"鈴木\xE2\x80\xA8次郎\"\t1,200\n",
          {true, true},
          "\r\n",
-         "氏名\t金額\r\n1200*1 鈴木\r\n次郎"},
+         "氏名 金額\r\n1200*1 鈴木 次郎"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -65,32 +65,32 @@ TEST(TableConversion, EachRecordBecomesTheRowTheMemoReads)
     const Case cases[] = {
         // A header names the columns; it stays as a note row.
         {"氏名\t金額\n田中 一郎\t35,000\n鈴木\t¥1,200\n佐藤\t▲500\n高橋\t(2,000)\n",
-         {"氏名\t金額", "35000*1 田中 一郎", "1200*1 鈴木", "-500*1 佐藤", "-2000*1 高橋"}},
+         {"氏名 金額", "35000*1 田中 一郎", "1200*1 鈴木", "-500*1 佐藤", "-2000*1 高橋"}},
         // The amount column by its header, a count column, other cells after the name.
         {"社員番号\t氏名\t支給額\t差引支給額\t人数\n"
          "1001\t田中\t300,000\t251,000円\t1\n"
          "1002\t鈴木\t700\t700\t3人\n",
-         {"社員番号\t氏名\t支給額\t差引支給額\t人数", "251000*1 田中\t1001\t300,000",
-          "700*3 鈴木\t1002\t700"}},
+         {"社員番号 氏名 支給額 差引支給額 人数", "251000*1 田中 1001 300,000",
+          "700*3 鈴木 1002 700"}},
         // A title row before the header stays a note, as does the header.
         {"2024年4月分 給与\n\n氏名\t人数\t支給額\n田中\t2\t1,000\n",
-         {"2024年4月分 給与", "", "氏名\t人数\t支給額", "1000*2 田中"}},
+         {"2024年4月分 給与", "", "氏名 人数 支給額", "1000*2 田中"}},
         // No header: the rightmost amount column, the first text column.
-        {"1\t田中\t１，２００\n2\t鈴木\t￥800\n", {"1200*1 田中\t1", "800*1 鈴木\t2"}},
+        {"1\t田中\t１，２００\n2\t鈴木\t￥800\n", {"1200*1 田中 1", "800*1 鈴木 2"}},
         // Names that would change the reading are moved past the bytes read.
         {"氏名\t金額\n5号\t35,000\nA+1\t1,200\n",
-         {"氏名\t金額", "35000*1             5号", "1200*1              A+1"}},
+         {"氏名 金額", "35000*1             5号", "1200*1              A+1"}},
         // "*1" has no room after nine digits: the amount alone counts once.
-        {"氏名\t金額\n田中\t123,456,789\n", {"氏名\t金額", "123456789           田中"}},
+        {"氏名\t金額\n田中\t123,456,789\n", {"氏名 金額", "123456789           田中"}},
         // What cannot be counted stays as its cells, as they were.
         {"氏名\t金額\n田中\t\n鈴木\t未定\n佐藤\t3,000,000,000\n\t\n",
-         {"氏名\t金額", "田中", "鈴木\t未定", "佐藤\t3,000,000,000", ""}},
+         {"氏名 金額", "田中", "鈴木 未定", "佐藤 3,000,000,000", ""}},
         // A note the memo would count or join is moved past the bytes read.
         {"金額\n$12\n3+4\n1,200\n",
          {"金額", "                    $12", "                    3+4", "1200*1"}},
         // Quoted cells with a tab and a line break keep to one row.
         {"氏名\t金額\n\"田中\t一郎\"\t\"35,000\"\n\"東京\n支店\"\t500\n",
-         {"氏名\t金額", "35000*1 田中 一郎", "500*1 東京 支店"}},
+         {"氏名 金額", "35000*1 田中 一郎", "500*1 東京 支店"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.table);
@@ -180,7 +180,7 @@ TEST(TableConversion, NothingIsLost)
 TEST(TableConversion, ReadsUtf8AndCodePage932WithAndWithoutAByteOrderMark)
 {
     const std::string utf8Table = "氏名,金額\r\n田中,\"１，２００円\"\r\n鈴木,△300\r\n";
-    const Rows expected = {cp932Of("氏名\t金額"), "1200*1 " + cp932Of("田中"),
+    const Rows expected = {cp932Of("氏名 金額"), "1200*1 " + cp932Of("田中"),
                            "-300*1 " + cp932Of("鈴木")};
     TableOptions detect;
     TableOptions cp932Input;
@@ -237,7 +237,7 @@ TEST(TableConversion, ColumnsChosenByNumberOrHeader)
     options.columns.name.text = "受取人";
     options.columns.count.text = "口数";
     EXPECT_EQ(convertedRows(table, options),
-              (Rows{"番号\t受取人\t額面\t口数", "1000*2 田中\t1", "500*1 鈴木\t2"}));
+              (Rows{"番号 受取人 額面 口数", "1000*2 田中 1", "500*1 鈴木 2"}));
     options.columns.count.text = "枚数";
     const ConvertedTable unknown = convertTable(table, options);
     ASSERT_TRUE(unknown.error);

@@ -177,6 +177,10 @@ test('the columns read as pairs of a face and its amount; the start-up zeros as 
     await page.close();
 });
 
+// Resolves once the page has been rendered again (layout, resize
+// observers, paint) after everything done so far.
+const afterNextRendering = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
 // Tabs through the whole page and gives each control the focus reached
 // whose box lies under the total bar, or, for one taller than the screen
 // above the bar, whose top is not on screen.
@@ -223,6 +227,10 @@ test('tabbing through the page on a phone and at 200 % zoom, the total bar never
         await page.focus('#copy-envelopes');
         await page.keyboard.press('Enter');
         await page.waitForFunction(() => !document.getElementById('total-bar-message').hidden);
+        // The page moves the control when the bar's new size is observed,
+        // in the next rendering of the page, before it is painted: read it
+        // as painted, once that rendering is over.
+        await afterNextRendering(page);
         const message = await page.evaluate(() => {
             const bar = document.querySelector('.total-bar').getBoundingClientRect();
             const button = document.getElementById('copy-envelopes').getBoundingClientRect();

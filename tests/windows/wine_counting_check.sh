@@ -51,8 +51,14 @@ counts_as_calc '1200' ordinary-after-wide
 # Characters that code page 932 lacks count as "?", as in the other
 # programs: Windows' best-fit substitutes (² for 2, the soft hyphen for -)
 # never make digits or a sign, and invisible characters change nothing.
-counts_as_calc $'1\u00b200\n\u00ad5\n1\u00ad200\n\u200b300\n\u00b9\u00b2\n\uff0d5\n\u22125\n\uff11\uff12' best-fit-and-invisible
-counts_as_calc $'300\u200b\n12\ufeff\n700\u00a0*3\n\u00bd\n\u2082' invisible-after-digits
+# The characters are written as their UTF-8 bytes, since bash expands
+# $'\u...' only under a UTF-8 locale and this shell may run with none:
+# ² U+00B2, soft hyphen U+00AD, zero-width space U+200B, ¹ U+00B9,
+# － U+FF0D, − U+2212, １２ U+FF11 U+FF12, BOM U+FEFF, no-break space
+# U+00A0, ½ U+00BD, ₂ U+2082.
+counts_as_calc $'1\xc2\xb200\n\xc2\xad5\n1\xc2\xad200\n\xe2\x80\x8b300\n\xc2\xb9\xc2\xb2\n\xef\xbc\x8d5\n\xe2\x88\x925\n\xef\xbc\x91\xef\xbc\x92' \
+    best-fit-and-invisible
+counts_as_calc $'300\xe2\x80\x8b\n12\xef\xbb\xbf\n700\xc2\xa0*3\n\xc2\xbd\n\xe2\x82\x82' invisible-after-digits
 
 click "${B_B_Cls[@]}"
 click "${Button2[@]}"

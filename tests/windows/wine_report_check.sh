@@ -2,9 +2,12 @@
 # mitoka.exe's commands beyond its buttons, under Wine on a real X desktop,
 # against mitoka-calc on the same rows: Ctrl+Shift+C puts the envelope
 # table on the clipboard (the records of `mitoka-calc --csv` as
-# tab-separated text, as Unicode and as code page 932 text); Ctrl+P hands
-# the sheet's page to the browser through Wine's browser hand-off (here a
-# script that keeps a copy), the page of `mitoka-calc --sheet`, from a
+# tab-separated text, as Unicode and as code page 932 text); Ctrl+P asks
+# for the sheet's title and date in a small dialog (filled with the last
+# ones, Enter prints, a date that is no day keeps it open with a message,
+# Escape prints nothing), then hands the sheet's page to the browser through
+# Wine's browser hand-off (here a script that keeps a copy), the page of
+# `mitoka-calc --sheet --title=... --date=...`, from a
 # private temporary file that is gone once the program ends, by 「終了」 or
 # with the session, or at the next start after a kill, but that a browser
 # which starts slowly still gets; the options of the system menu, reached with Alt+Space
@@ -26,6 +29,7 @@ usage="usage: $0 path/to/mitoka.exe helpers/ path/to/mitoka-calc [menu.png]"
 mitoka=${1:?$usage}
 helpers=${2:?$usage}
 message_box_text=$helpers/message_box_text.exe
+dialog_item_text=$helpers/dialog_item_text.exe
 popup_menu_text=$helpers/popup_menu_text.exe
 calc=$(realpath "${3:?$usage}")
 screenshot=${4:-}
@@ -96,6 +100,37 @@ expect_box() {
     wait_for 10 box_closed || fail "Enter did not close the box: $name"
 }
 
+# The dialog of the sheet's title that Ctrl+P opens first: the text of one
+# of its controls (frontend/sheet_title.h, windows/sheet_title_dialog.h),
+# failing while it is not up.
+title_edit=102
+date_edit=104
+dialog_message=0xFFFF
+dialog_item() {
+    "$wine" "$dialog_item_text" '金種表の表題' "$1" 2>/dev/null
+}
+title_dialog_closed() {
+    ! dialog_item "$title_edit" >/dev/null
+}
+dialog_item_is() {
+    [ "$(dialog_item "$1")" = "$2" ]
+}
+# Presses Ctrl+P, waits for the title dialog and gives it the keyboard.
+open_title_dialog() {
+    xdotool key ctrl+p
+    wait_for 30 dialog_item "$title_edit" >/dev/null || fail "Ctrl+P showed no title dialog ($1)"
+    local dialog
+    dialog=$(visible_window 10 '^金種表の表題$') || fail "the title dialog has no X window ($1)"
+    xdotool windowactivate --sync "$dialog" 2>/dev/null
+}
+# Ctrl+P, then Enter in the title dialog: prints with the last title and
+# date.
+print_sheet() {
+    open_title_dialog "$1"
+    xdotool key Return
+    wait_for 10 title_dialog_closed || fail "Enter did not close the title dialog ($1)"
+}
+
 start_mitoka
 
 # 「数えていない行…」 before any 「計算」: no list yet, though the start-up
@@ -145,15 +180,20 @@ expect_column() {
     "$calc" --column "$@" "$wine_work/memo" >"$wine_work/$name" || fail "mitoka-calc --column $*"
     expect_clipboard_file "$name"
 }
-# Ctrl+P: the page the browser is given is mitoka-calc's sheet.
+# Ctrl+P and Enter: the page the browser is given is mitoka-calc's sheet,
+# headed as the title dialog was last filled in ($heading, mitoka-calc's
+# options for it).
+heading=()
 expect_page() {
     local name=$1
     shift
     rm -f "$wine_work/page.html"
-    xdotool key ctrl+p
+    print_sheet "$name"
     wait_for 30 test -f "$wine_work/page.html" || fail "no page reached the browser ($name)"
-    "$calc" --sheet "$@" "$wine_work/memo" >"$wine_work/$name" || fail "mitoka-calc --sheet $*"
-    cmp "$wine_work/page.html" "$wine_work/$name" || fail "the page differs from mitoka-calc --sheet $*"
+    "$calc" --sheet "${heading[@]}" "$@" "$wine_work/memo" >"$wine_work/$name" ||
+        fail "mitoka-calc --sheet ${heading[*]} $*"
+    cmp "$wine_work/page.html" "$wine_work/$name" ||
+        fail "the page differs from mitoka-calc --sheet ${heading[*]} $*"
     echo "ok: $name ($(wc -c <"$wine_work/$name") bytes)"
 }
 # Ctrl+Shift+C anywhere in the window: it calculates (the sum is joined,
@@ -213,6 +253,61 @@ expect_page sheet-without-10000 --without=10000
 second_page=$(tail -n1 "$wine_work/addresses")
 second_page=${second_page#file://}
 [ "$second_page" != "$first_page" ] || fail "two pages share a file"
+
+# A title and a date typed in the dialog (the title pasted, as Wine takes
+# no typed kana from xdotool; the title is selected when the dialog opens,
+# Tab selects the date): the page is mitoka-calc's with --title and --date,
+# the title's quotes and markup escaped alike.
+title='令和8年 年末の精算 <第2班> & "臨時"'
+date=2026-12-25
+printf '%s' "$title" | xclip -selection clipboard -i
+rm -f "$wine_work/page.html"
+open_title_dialog titled
+[ "$(dialog_item "$title_edit")" = "" ] && [ "$(dialog_item "$date_edit")" = "" ] ||
+    fail "the first title dialog is not empty: $(dialog_item "$title_edit") / $(dialog_item "$date_edit")"
+xdotool key ctrl+v Tab
+xdotool type --delay 50 -- "$date"
+wait_for 10 dialog_item_is "$date_edit" "$date" ||
+    fail "the date did not reach the dialog: $(dialog_item "$date_edit")"
+xdotool key Return
+wait_for 10 title_dialog_closed || fail "Enter did not close the title dialog (titled)"
+wait_for 30 test -f "$wine_work/page.html" || fail "no titled page reached the browser"
+heading=(--title="$title" --date="$date")
+"$calc" --sheet "${heading[@]}" --without=10000 "$wine_work/memo" >"$wine_work/sheet-titled" ||
+    fail "mitoka-calc --sheet ${heading[*]}"
+cmp "$wine_work/page.html" "$wine_work/sheet-titled" ||
+    fail "the titled page differs from mitoka-calc --sheet ${heading[*]} --without=10000"
+! cmp -s "$wine_work/sheet-titled" "$wine_work/sheet-without-10000" ||
+    fail "mitoka-calc's sheet has no heading, so the check proves nothing"
+echo "ok: sheet-titled ($(wc -c <"$wine_work/sheet-titled") bytes)"
+
+# The next Ctrl+P opens with that title and date, and Enter prints them.
+open_title_dialog refilled
+[ "$(dialog_item "$title_edit")" = "$title" ] || fail "the dialog lost the title: $(dialog_item "$title_edit")"
+[ "$(dialog_item "$date_edit")" = "$date" ] || fail "the dialog lost the date: $(dialog_item "$date_edit")"
+echo "ok: the next title dialog holds the last title and date"
+xdotool key Escape
+wait_for 10 title_dialog_closed || fail "Escape did not close the title dialog"
+expect_page sheet-titled-again --without=10000
+
+# A date that is no day: the dialog stays open with its message, prints
+# nothing; Escape then closes it without a page, and the last title and
+# date stand.
+rm -f "$wine_work/page.html"
+open_title_dialog bad-date
+xdotool key Tab
+xdotool type --delay 50 -- 2026-02-30
+xdotool key Return
+bad_date_text='日付は 2026-12-25 のように年-月-日で、暦にある日を書いてください。'
+wait_for 10 dialog_item_is "$dialog_message" "$bad_date_text" ||
+    fail "no message for a bad date: $(dialog_item "$dialog_message")"
+[ "$(dialog_item "$date_edit")" = 2026-02-30 ] || fail "the dialog lost the bad date: $(dialog_item "$date_edit")"
+xdotool key Escape
+wait_for 10 title_dialog_closed || fail "Escape did not close the title dialog after a bad date"
+sleep 1
+[ ! -e "$wine_work/page.html" ] || fail "a bad date or Escape printed a page"
+echo "ok: a bad date keeps the dialog open with its message, Escape prints nothing"
+expect_page sheet-after-bad-date --without=10000
 
 # 10000 back: the default faces again, so the column is the design's.
 system_menu Up Up Right Return
@@ -308,7 +403,7 @@ seq 10001 | xclip -selection clipboard -i
 click "${memo_b[@]}"
 xdotool key ctrl+v
 rm -f "$wine_work/page.html"
-xdotool key ctrl+p
+print_sheet sheet-too-long
 expect_box sheet-too-long \
     '金種表に載せられるのは金額の行 10000 行までです。長い一覧は「封筒ごとの内訳をコピー」で表計算ソフトへ貼り付けてください。'
 [ ! -e "$wine_work/page.html" ] || fail "a page too long reached the browser"
@@ -316,7 +411,7 @@ click "${B_B_Cls[@]}"
 
 # No program opens web pages: a message box says so.
 "$wine" reg delete 'HKCR\.html' /f >/dev/null 2>&1 || fail "could not remove the association of .html"
-xdotool key ctrl+p
+print_sheet no-browser
 expect_box no-browser '金種表をブラウザで開けませんでした。既定のブラウザを設定してから、もう一度お試しください。'
 
 # 「終了」: every page's file is gone with the program, but for one handed
@@ -324,6 +419,9 @@ expect_box no-browser '金種表をブラウザで開けませんでした。既
 # browser may still be opening: the next start deletes that one.
 opening_time=10
 end_with_status_0 20
+# The title and date are kept for the run only: the next start's dialog
+# opens empty.
+heading=()
 for page in "$first_page" "$second_page"; do
     [ ! -e "$page" ] || fail "a page's file is left behind: $page"
 done
@@ -350,7 +448,7 @@ start_mitoka
 enter_memo
 rm -f "$wine_work/page.html"
 lines=$(wc -l <"$wine_work/addresses")
-xdotool key ctrl+p
+print_sheet slow-browser
 sleep 0.5
 end_with_status_0 20
 wait_for 30 test -f "$wine_work/page.html" || fail "a browser that starts in 2 s got no page after End"
