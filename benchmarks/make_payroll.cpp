@@ -3,9 +3,12 @@
 // names, amounts formatted as such exports and spreadsheets show them
 // ("¥251,000", "35,000円", "▲1,200", "1200"), a count column, and now and
 // then a record without an amount, the kinds in random order (a fixed seed,
-// so every run measures the same file).
+// so every run measures the same file). --training draws other records of
+// the same kinds, from another seed, for the profile-guided build's
+// training run.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -31,12 +34,13 @@ std::string grouped(long amount)
 
 int main(int argc, char **argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make_payroll ROWS\n");
+    const bool training = argc == 3 && std::strcmp(argv[2], "--training") == 0;
+    if (argc != 2 && !training) {
+        std::fprintf(stderr, "usage: make_payroll ROWS [--training]\n");
         return 2;
     }
     const long rows = std::atol(argv[1]);
-    std::mt19937 random(20260425);
+    std::mt19937 random(training ? 77031 : 20260425);
     std::string text = "氏名,差引支給額,人数\r\n";
     std::string record;
     for (long i = 0; i < rows; ++i) {

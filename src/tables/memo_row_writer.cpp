@@ -126,8 +126,8 @@ std::optional<AmountLine> plainAmountRow(std::string_view row, ByteEncoding enco
         return line;
     if (words::holdsAny<DigitOrPlus>(rest))
         return std::nullopt;
-    const bool fullWidthDigit = encoding == ByteEncoding::Utf8 ? holdsFullWidthDigitUtf8(rest)
-                                                                : holdsDigitCp932(rest);
+    const bool fullWidthDigit =
+        encoding == ByteEncoding::Utf8 ? holdsFullWidthDigitUtf8(rest) : holdsDigitCp932(rest);
     if (fullWidthDigit)
         return std::nullopt;
     return line;

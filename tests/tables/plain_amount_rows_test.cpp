@@ -1,7 +1,8 @@
-// The plain form of an amount row, which the table writer and mitoka-calc's
-// rule for doubtful rows take without reading it: every row it accepts must
-// read, in code page 932, as its amount and count, join as no sum and be
-// no doubtful row, exactly as the memo's own readers tell.
+// The plain form of an amount row, which the table writer and mitoka-calc
+// take without reading it: every row it accepts must read, in code page
+// 932, as its amount and count (the ones plainAmountRow gives, which
+// mitoka-calc counts), join as no sum and be no doubtful row, exactly as
+// the memo's own readers tell.
 #include "memo_row_writer.h"
 
 #include "calculation.h"
@@ -78,14 +79,17 @@ TEST(PlainAmountRows, AcceptedRowsReadAsTheyShowInBothEncodings)
         for (unsigned k = random() % 7; k > 0; --k)
             row += pieces[random() % pieces.size()];
         const std::string cp932Row = cp932Of(row);
-        if (isPlainAmountRow(row, ByteEncoding::Utf8)) {
+        if (const auto line = plainAmountRow(row, ByteEncoding::Utf8)) {
             ++accepted;
             expectReadAsShown(row, cp932Row);
+            EXPECT_EQ(line, readAmountLine(cp932Row)) << row;
         } else {
             ++refused;
         }
-        if (isPlainAmountRow(cp932Row, ByteEncoding::Cp932))
+        if (const auto line = plainAmountRow(cp932Row, ByteEncoding::Cp932)) {
             expectReadAsShown(row, cp932Row);
+            EXPECT_EQ(line, readAmountLine(cp932Row)) << row;
+        }
         if (HasFailure())
             return;
     }
