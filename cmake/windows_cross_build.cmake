@@ -98,9 +98,13 @@ if(MITOKA_BUILD_TESTS)
     add_test(NAME windows.keyboard_check
         COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_keyboard_check.sh
                 ${MITOKA_WINDOWS_BUILD}/src/windows/mitoka.exe ${MITOKA_WINDOWS_BUILD}/tests/windows)
+    add_test(NAME windows.table_paste_check
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/windows/wine_table_paste_check.sh
+                ${MITOKA_WINDOWS_BUILD}/src/windows/mitoka.exe ${MITOKA_WINDOWS_BUILD}/tests/windows
+                $<TARGET_FILE:mitoka-calc>)
     set(wine_tests windows.text_tests windows.window_check windows.counting_check
         windows.report_check windows.calc_check windows.accessible_names_check
-        windows.keyboard_check)
+        windows.keyboard_check windows.table_paste_check)
     set_tests_properties(${wine_tests} windows.core_tests PROPERTIES TIMEOUT 600)
     mitoka_skippable_tests(${wine_tests})
 endif()

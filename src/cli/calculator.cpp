@@ -6,7 +6,6 @@
 #include "code_page_932.h"
 #include "input_source.h"
 #include "integer_text.h"
-#include "memo_row_writer.h"
 #include "row_stream.h"
 #include "same_file.h"
 #include "table_input.h"
@@ -57,32 +56,29 @@ struct PlusOrHighByte {
 
 // Runs the join pass and the amount pass on each row as it comes and hands
 // the row on to the output mode.
-class RowCalculator final : public RowHandler {
+class RowCalculator final : public TableRowHandler {
 public:
-    // `tableRows`: the rows are a table's, converted (TableInput), most of
-    // them of the plain amount form.
     RowCalculator(Encoding encoding, OutputMode &mode, const OutputStream &out, FaceSet faces,
-                  const DoubtfulRowSink &each, bool tableRows)
-        : encoding_(encoding), mode_(mode), out_(out), wantsRows_(mode.wantsRows()),
-          tableRows_(tableRows), tally_(faces), doubts_(encoding, each)
+                  const DoubtfulRowSink &each)
+        : encoding_(encoding), mode_(mode), out_(out), wantsRows_(mode.wantsRows()), tally_(faces),
+          doubts_(encoding, each)
     {
     }
 
     void prefix(std::string_view bytes) override { mode_.start(bytes); }
 
+    // A plain amount row reads as its amount and count, joins as no sum and
+    // is no doubtful row: it is counted as the converter wrote it, without
+    // the passes and the rule.
+    void plainAmountRow(std::string_view bytes, const AmountLine &line) override
+    {
+        const RowOutcome outcome = counted(RowOutcome{rowIndex_++, std::nullopt, line});
+        if (wantsRows_)
+            mode_.wholeRow(outcome, bytes, "\n");
+    }
+
     void row(std::string_view bytes, std::string_view lineBreak) override
     {
-        if (tableRows_) {
-            // A plain amount row reads as its amount and count, joins as no
-            // sum and is no doubtful row (tables::plainAmountRow): it is
-            // counted as it shows, without the passes and the rule.
-            if (const auto line = tables::plainAmountRow(bytes, encoding_)) {
-                const RowOutcome outcome = counted(RowOutcome{rowIndex_++, std::nullopt, line});
-                if (wantsRows_)
-                    mode_.wholeRow(outcome, bytes, lineBreak);
-                return;
-            }
-        }
         const RowOutcome outcome =
             bytes.size() <= words::PaddedTextBytes ? decideShort(bytes) : decide(bytes);
         doubts_.row(bytes, outcome);
@@ -243,7 +239,6 @@ private:
     OutputMode &mode_;
     const OutputStream &out_;
     bool wantsRows_;
-    bool tableRows_;
     CheckedTally tally_;
     std::optional<std::size_t> fullAtRow_;
     std::size_t rowIndex_ = 0;
@@ -258,9 +253,12 @@ private:
 Outcome calculateRows(InputSource &source, Encoding encoding, OutputMode &mode,
                       const OutputStream &out, FaceSet faces, const DoubtfulRowSink &each)
 {
-    RowCalculator calculator(encoding, mode, out, faces, each,
-                             dynamic_cast<const TableInput *>(&source) != nullptr);
-    if (const auto error = streamRows(source, encoding, calculator))
+    RowCalculator calculator(encoding, mode, out, faces, each);
+    // A table's rows come from its converter as rows, with what it knows
+    // of them; other input is split into rows here.
+    auto *table = dynamic_cast<TableInput *>(&source);
+    if (const auto error =
+            table ? table->streamRows(calculator) : streamRows(source, encoding, calculator))
         return {ExitFailure, *error};
     if (out.error())
         return {ExitFailure, *out.error()};

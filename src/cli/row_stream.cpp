@@ -135,13 +135,8 @@ std::optional<std::string> Reader::run()
             return source_.error();
     }
     const std::string_view start(buffer_.get(), end_);
-    // Text in UTF-16 or UTF-32 is refused whichever encoding was chosen: read
-    // as bytes, its amounts would all be lost without a word.
-    for (const ForeignByteOrderMark &mark : ForeignByteOrderMarks) {
-        if (start.starts_with(mark.bytes))
-            return source_.displayName() + " starts with a " + std::string(mark.encoding) +
-                   " byte order mark." + conversionHint(mark.encoding);
-    }
+    if (auto foreign = foreignByteOrderMark(start, source_.displayName()))
+        return foreign;
     std::string_view prefix;
     if (encoding_ == Encoding::Utf8 && start.starts_with(utf8::ByteOrderMark) &&
         validEnd_ >= utf8::ByteOrderMark.size())
@@ -209,6 +204,19 @@ std::optional<std::string> Reader::run()
 }
 
 } // namespace
+
+std::optional<std::string> foreignByteOrderMark(std::string_view start,
+                                                const std::string &displayName)
+{
+    // Text in UTF-16 or UTF-32 is refused whichever encoding was chosen: read
+    // as bytes, its amounts would all be lost without a word.
+    for (const ForeignByteOrderMark &mark : ForeignByteOrderMarks) {
+        if (start.starts_with(mark.bytes))
+            return displayName + " starts with a " + std::string(mark.encoding) +
+                   " byte order mark." + conversionHint(mark.encoding);
+    }
+    return std::nullopt;
+}
 
 std::optional<std::string> streamRows(InputSource &source, Encoding encoding, RowHandler &handler)
 {

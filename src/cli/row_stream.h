@@ -41,6 +41,13 @@ public:
     static constexpr std::size_t HeadBytes = 80;
 };
 
+// The error message for an input that starts with `start` when that is the
+// byte order mark of an encoding mitoka-calc does not read (UTF-16,
+// UTF-32); `start` holds the input's first four bytes, or all of a shorter
+// one.
+std::optional<std::string> foreignByteOrderMark(std::string_view start,
+                                                const std::string &displayName);
+
 // Reads `source` to its end and hands its rows to `handler`. Returns the
 // error message when the input cannot be read or is not valid in
 // `encoding`; the handler has then seen the rows before the fault only.

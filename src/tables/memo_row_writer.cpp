@@ -144,7 +144,7 @@ std::string_view MemoRowWriter::readBytes(std::string_view row)
 bool MemoRowWriter::countsExactly(std::string_view row, std::int64_t amount, std::int64_t count)
 {
     // Most rows a table gives are of the plain form, read without reading.
-    if (isPlainAmountRow(row, rows_))
+    if ((plainRow_ = plainAmountRow(row, rows_)))
         return true;
     const std::string_view bytes = readBytes(row);
     if (joins(bytes))
@@ -166,6 +166,7 @@ bool MemoRowWriter::amountRow(std::int64_t amount, std::int64_t count, const Rec
                               std::optional<std::size_t> amountColumn,
                               std::optional<std::size_t> countColumn, std::string &out)
 {
+    plainRow_.reset();
     rest_.clear();
     const auto addCell = [&](std::size_t j) {
         const std::string_view cell = record.cell(j);

@@ -58,6 +58,10 @@ public:
     // before it, so that it counts nothing.
     void noteRow(const Record &record, std::string &out);
 
+    // The amount line of the row the last amountRow() wrote, when that row
+    // is of the plain form (plainAmountRow()); nothing otherwise.
+    const std::optional<AmountLine> &plainRow() const { return plainRow_; }
+
 private:
     // The code page 932 bytes the memo reads of a row: its first 20.
     std::string_view readBytes(std::string_view row);
@@ -69,6 +73,7 @@ private:
     std::string rest_;
     std::string candidate_;
     std::string readBytes_;
+    std::optional<AmountLine> plainRow_;
 };
 
 } // namespace mitoka::tables

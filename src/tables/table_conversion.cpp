@@ -86,7 +86,8 @@ private:
     void record(const Record &record) override;
     void decideRoles();
     void convert(const Record &record);
-    void deliver();
+    // The row made, with its amount line when the writer made it plain.
+    void deliver(const std::optional<AmountLine> &plain = std::nullopt);
 
     TableOptions options_;
     TableSummary summary_;
@@ -270,12 +271,16 @@ void TableConverter::Impl::convert(const Record &record)
         return note();
     }
     ++summary_.amountRows;
-    deliver();
+    deliver(writer_.plainRow());
 }
 
-void TableConverter::Impl::deliver()
+void TableConverter::Impl::deliver(const std::optional<AmountLine> &plain)
 {
-    if (sink_)
+    if (!sink_)
+        return;
+    if (plain)
+        sink_->amountRow(row_, *plain);
+    else
         sink_->row(row_);
 }
 

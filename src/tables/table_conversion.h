@@ -12,6 +12,7 @@
 //   is made, in bounded memory (mitoka-calc --table).
 #pragma once
 
+#include "calculation.h"
 #include "column_roles.h"
 #include "row_breaks.h"
 
@@ -74,6 +75,15 @@ public:
     virtual ~MemoRowSink() = default;
     // One memo row, without a line break, in TableOptions::output.
     virtual void row(std::string_view text) = 0;
+    // A row of the plain amount form (plainAmountRow(), memo_row_writer.h)
+    // with the amount and count the memo reads from it, so that a sink that
+    // counts the rows need not read them again. By default a row like any
+    // other.
+    virtual void amountRow(std::string_view text, const AmountLine &line)
+    {
+        (void)line;
+        row(text);
+    }
 };
 
 class TableConverter {

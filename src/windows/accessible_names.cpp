@@ -9,6 +9,12 @@
 namespace mitoka::windows {
 namespace {
 
+// MinGW-w64's oleacc import library lists IID_IAccessible as a function, so
+// the linker may bind that name to an import thunk rather than the GUID (and
+// every call then asks for a garbage interface). The compiler's own copy of
+// the GUID does not depend on the libraries or their order.
+const IID &accessibleInterface = __uuidof(IAccessible);
+
 // The system's accessible object of a window with its own name and
 // description. Every other call goes to the system's object.
 class NamedAccessible final : public IAccessible {
@@ -26,7 +32,7 @@ public:
         if (!object)
             return E_POINTER;
         if (IsEqualIID(id, IID_IUnknown) || IsEqualIID(id, IID_IDispatch) ||
-            IsEqualIID(id, IID_IAccessible)) {
+            IsEqualIID(id, accessibleInterface)) {
             *object = static_cast<IAccessible *>(this);
             AddRef();
             return S_OK;
@@ -214,7 +220,7 @@ LRESULT answerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam, const 
     if (LONG(DWORD(lParam)) != OBJID_CLIENT)
         return 0;
     IAccessible *system = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, IID_IAccessible,
+    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, accessibleInterface,
                                          reinterpret_cast<void **>(&system))) ||
         !system)
         return 0;
@@ -225,7 +231,7 @@ LRESULT answerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam, const 
     }
     // LresultFromObject holds its own reference while the caller has not
     // taken the object; a negative result is an error, passed on as none.
-    const LRESULT result = LresultFromObject(IID_IAccessible, wParam, named);
+    const LRESULT result = LresultFromObject(accessibleInterface, wParam, named);
     named->Release();
     return result > 0 ? result : 0;
 }

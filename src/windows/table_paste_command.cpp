@@ -60,6 +60,10 @@ std::string pasteTable(HWND memo, std::wstring_view clipboard)
     if (!paste.pastes())
         return paste.message;
     const std::wstring rows = fromUtf8(paste.text);
+    // The edit control keeps one step of undo and may merge an insertion
+    // with the edit before it: emptied first, Ctrl+Z takes back the paste
+    // alone and gives the memo as it was just before.
+    SendMessageW(memo, EM_EMPTYUNDOBUFFER, 0, 0);
     SendMessageW(memo, EM_REPLACESEL, TRUE, LPARAM(rows.c_str()));
     return {};
 }

@@ -43,8 +43,10 @@ std::string text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR *),
 bool print(HWND window, int id)
 {
     IAccessible *object = nullptr;
-    const HRESULT found = AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), IID_IAccessible,
-                                                     reinterpret_cast<void **>(&object));
+    // __uuidof, not IID_IAccessible: MinGW-w64's oleacc import library lists
+    // that name as a function, whose thunk the linker may give instead.
+    const HRESULT found = AccessibleObjectFromWindow(
+        window, DWORD(OBJID_CLIENT), __uuidof(IAccessible), reinterpret_cast<void **>(&object));
     if (FAILED(found) || !object) {
         std::fprintf(stderr, "control %d: no accessible object (0x%08lx)\n", id,
                      static_cast<unsigned long>(found));
