@@ -107,8 +107,11 @@ std::size_t plainDigits(std::string_view text, std::int64_t &value, bool &groupe
     for (; i < text.size(); ++i) {
         const char c = text[i];
         if (c >= '0' && c <= '9') {
+            // More digits are no plain amount: stop before the value
+            // could overflow.
+            if (++count > MostDigits)
+                return 0;
             value = value * 10 + (c - '0');
-            ++count;
             ++group;
             continue;
         }

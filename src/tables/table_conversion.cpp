@@ -168,7 +168,8 @@ std::optional<TableError> TableConverter::Impl::parse(std::string_view bytes, bo
     } else {
         invalid = true;
     }
-    if (const void *nul = std::memchr(bytes.data(), '\0', valid)) {
+    // (memchr must not be given the null pointer of an empty block.)
+    if (const void *nul = valid == 0 ? nullptr : std::memchr(bytes.data(), '\0', valid)) {
         valid = static_cast<std::size_t>(static_cast<const char *>(nul) - bytes.data());
         invalid = true;
         carry_.clear();
