@@ -18,5 +18,7 @@ std::string toShiftJis(std::wstring_view text);
 // U+FFFD.
 std::wstring fromShiftJis(std::string_view bytes);
 std::wstring fromUtf8(std::string_view bytes);
+// What the controls hold, as the shared layer takes text: UTF-8.
+std::string toUtf8(std::wstring_view text);
 
 } // namespace mitoka::windows

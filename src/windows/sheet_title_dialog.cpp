@@ -88,18 +88,6 @@ std::wstring itemText(HWND dialog, int id)
     return text;
 }
 
-std::string utf8(std::wstring_view text)
-{
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string bytes(std::size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr,
-                        nullptr);
-    return bytes;
-}
-
 struct DialogState {
     reports::SheetHeading heading;
 };
@@ -122,8 +110,8 @@ INT_PTR CALLBACK dialogProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK: {
-            const frontend::SheetTitleFields fields{utf8(itemText(dialog, SheetTitleEditId)),
-                                                    utf8(itemText(dialog, SheetDateEditId))};
+            const frontend::SheetTitleFields fields{toUtf8(itemText(dialog, SheetTitleEditId)),
+                                                    toUtf8(itemText(dialog, SheetDateEditId))};
             frontend::SheetHeadingCheck check = frontend::sheetHeadingOf(fields);
             if (!check.heading) {
                 SetDlgItemTextW(dialog, SheetTitleMessageId, fromUtf8(check.error).c_str());

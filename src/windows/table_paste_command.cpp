@@ -9,18 +9,6 @@
 namespace mitoka::windows {
 namespace {
 
-std::string utf8(std::wstring_view text)
-{
-    if (text.empty())
-        return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string bytes(std::size_t(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr,
-                        nullptr);
-    return bytes;
-}
-
 // The memo's character at `index`, or NUL past its ends.
 wchar_t characterAt(std::wstring_view text, DWORD index)
 {
@@ -56,7 +44,7 @@ std::string pasteTable(HWND memo, std::wstring_view clipboard)
     const frontend::PastePlace place{start == 0 || characterAt(text, start - 1) == L'\n',
                                      end >= text.size() || characterAt(text, end) == L'\r'};
 
-    const frontend::TablePaste paste = frontend::tablePaste(utf8(clipboard), place, "\r\n");
+    const frontend::TablePaste paste = frontend::tablePaste(toUtf8(clipboard), place, "\r\n");
     if (!paste.pastes())
         return paste.message;
     const std::wstring rows = fromUtf8(paste.text);

@@ -1,6 +1,7 @@
 // The commands beside the buttons: Ctrl+Shift+C (each person's envelope on
 // the clipboard), Ctrl+P (the printed sheet) and the faces to pay with, each
 // against what mitoka-calc gives for the same rows.
+#include "calc_process.h"
 #include "window_fixture.h"
 
 #include "report_commands.h"
@@ -19,16 +20,7 @@ namespace {
 // A memo of names, amounts, a sum to join and a refund.
 const QString Memo = QStringLiteral("山田\n1200\n佐藤\n700*3\n300+200\n-500\nメモ\n");
 
-QByteArray calc(const QStringList &arguments, const QByteArray &input)
-{
-    QProcess process;
-    process.start(QStringLiteral(MITOKA_CALC_PATH), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        qWarning() << "mitoka-calc failed:" << process.readAllStandardError();
-    return process.readAllStandardOutput();
-}
+using fixture::calc;
 
 QByteArray cp932Rows(const QString &memo)
 {
@@ -179,10 +171,10 @@ void ReportCommandsTest::contextMenusOfferTheCommandsAfterTheirOwnItems()
             poll.stop();
             // The text, and the shortcut the menu shows beside it.
             for (QAction *action : menu->actions())
-                texts << action->text() +
-                             (action->shortcut().isEmpty() || !action->isShortcutVisibleInContextMenu()
-                                  ? QString()
-                                  : QLatin1Char('\t') + action->shortcut().toString());
+                texts << action->text() + (action->shortcut().isEmpty() ||
+                                                   !action->isShortcutVisibleInContextMenu()
+                                               ? QString()
+                                               : QLatin1Char('\t') + action->shortcut().toString());
             menu->close();
         });
         poll.start();
