@@ -5,6 +5,7 @@
 #include "calculation.h"
 #include "code_page_932.h"
 #include "doubtful_rows.h"
+#include "integer_text.h"
 #include "table_text.h"
 
 #include <charconv>
@@ -97,6 +98,27 @@ bool holdsFullWidthDigitUtf8(std::string_view text)
     return false;
 }
 
+// Whether the rest after "<amount>*<count> " keeps a row of the plain form:
+// no "+" and no digit (0 to 9, ０ to ９ in `encoding`).
+bool isPlainRest(std::string_view rest, ByteEncoding encoding)
+{
+    if (encoding == ByteEncoding::Utf8 && !words::holdsAny<DigitPlusOrEf>(rest))
+        return true;
+    if (words::holdsAny<DigitOrPlus>(rest))
+        return false;
+    return encoding == ByteEncoding::Utf8 ? !holdsFullWidthDigitUtf8(rest) : !holdsDigitCp932(rest);
+}
+
+// Whether "<amount>*<count>" as std::to_chars writes them starts a row of
+// the plain form (plainAmountRow()): one to nine digits each after an
+// optional "-" of the amount, a count from 1, at most 10 bytes.
+bool isPlainTimes(std::int64_t amount, std::int64_t count, std::size_t bytes)
+{
+    constexpr std::int64_t Limit = 1'000'000'000; // ten digits
+    return amount > -Limit && amount < Limit && count >= 1 && count < Limit &&
+           bytes <= TallyTextCapacity;
+}
+
 } // namespace
 
 std::optional<AmountLine> plainAmountRow(std::string_view row, ByteEncoding encoding)
@@ -119,16 +141,7 @@ std::optional<AmountLine> plainAmountRow(std::string_view row, ByteEncoding enco
     const AmountLine line{negative ? -amount.value : amount.value, count.value};
     if (i == row.size())
         return line;
-    if (row[i] != ' ')
-        return std::nullopt;
-    const std::string_view rest = row.substr(i + 1);
-    if (encoding == ByteEncoding::Utf8 && !words::holdsAny<DigitPlusOrEf>(rest))
-        return line;
-    if (words::holdsAny<DigitOrPlus>(rest))
-        return std::nullopt;
-    const bool fullWidthDigit =
-        encoding == ByteEncoding::Utf8 ? holdsFullWidthDigitUtf8(rest) : holdsDigitCp932(rest);
-    if (fullWidthDigit)
+    if (row[i] != ' ' || !isPlainRest(row.substr(i + 1), encoding))
         return std::nullopt;
     return line;
 }
@@ -154,6 +167,21 @@ bool MemoRowWriter::countsExactly(std::string_view row, std::int64_t amount, std
 
 bool MemoRowWriter::countsNothing(std::string_view row)
 {
+    // Most notes start with a name: without a "+" the join pass leaves them,
+    // and a first byte other than a space among the first ten that cannot
+    // start an integer leaves the amount pass nothing to read. In UTF-8 the
+    // spaces before it are the same bytes in code page 932, and a character
+    // beyond ASCII there starts with a byte from 80 up or is "?", which
+    // starts no integer either. Twenty characters are at most 80 bytes.
+    const std::size_t plusBytes =
+        rows_ == ByteEncoding::Utf8 ? 4 * JoinTextCapacity : JoinTextCapacity;
+    if (!words::holdsAny<words::ByteIs<'+'>>(row.substr(0, plusBytes))) {
+        const std::string_view head = row.substr(0, TallyTextCapacity);
+        const std::size_t first = head.find_first_not_of(' ');
+        if (first == std::string_view::npos || static_cast<unsigned char>(head[first]) >= 0x80 ||
+            !mayStartInteger(head[first]))
+            return true;
+    }
     const std::string_view bytes = readBytes(row);
     if (joins(bytes))
         return false;
@@ -167,21 +195,6 @@ bool MemoRowWriter::amountRow(std::int64_t amount, std::int64_t count, const Rec
                               std::optional<std::size_t> countColumn, std::string &out)
 {
     plainRow_.reset();
-    rest_.clear();
-    const auto addCell = [&](std::size_t j) {
-        const std::string_view cell = record.cell(j);
-        if (!holdsSomething(cell))
-            return;
-        if (!rest_.empty())
-            rest_ += CellSeparator;
-        appendCellText(rest_, cell, cells_, rows_);
-    };
-    if (name)
-        addCell(*name);
-    for (std::size_t j = 0; j < record.cellCount(); ++j)
-        if (j != name && j != amountColumn && j != countColumn)
-            addCell(j);
-
     // "<amount>*<count>", written on the stack.
     char digits[48];
     char *end = std::to_chars(digits, digits + 24, amount).ptr;
@@ -189,6 +202,37 @@ bool MemoRowWriter::amountRow(std::int64_t amount, std::int64_t count, const Rec
     *end++ = '*';
     end = std::to_chars(end, digits + sizeof digits, count).ptr;
     const std::string_view times(digits, static_cast<std::size_t>(end - digits));
+
+    // The plain form "<amount>*<count> <rest>" is written straight into
+    // `out`, where most rows stay; the rest is the name cell, then the other
+    // cells that hold something.
+    const std::size_t rowStart = out.size();
+    out += times;
+    out += ' ';
+    const std::size_t restStart = out.size();
+    const auto addCell = [&](std::size_t j) {
+        const std::string_view cell = record.cell(j);
+        if (!holdsSomething(cell))
+            return;
+        if (out.size() > restStart)
+            out += CellSeparator;
+        appendCellText(out, cell, cells_, rows_);
+    };
+    if (name)
+        addCell(*name);
+    for (std::size_t j = 0; j < record.cellCount(); ++j)
+        if (j != name && j != amountColumn && j != countColumn)
+            addCell(j);
+    const std::string_view rest = std::string_view(out).substr(restStart);
+    if (isPlainTimes(amount, count, times.size()) && (rest.empty() || isPlainRest(rest, rows_))) {
+        if (rest.empty())
+            out.pop_back(); // the space
+        plainRow_ = AmountLine{amount, count};
+        return true;
+    }
+    rest_.assign(rest);
+    out.resize(rowStart);
+
     // The plain form, then the spaced-out ones.
     candidate_ = times;
     if (!rest_.empty()) {

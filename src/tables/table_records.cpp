@@ -57,6 +57,22 @@ const char *plainRunEnd(const char *p, const char *end, char separator)
     return run;
 }
 
+// The first quote from `p`, or `end`. Quoted cells are mostly short
+// ("35,000円"): their first bytes are looked at one by one, the rest of a
+// long cell by memchr.
+const char *closingQuote(const char *p, const char *end)
+{
+    constexpr std::ptrdiff_t ShortCell = 24;
+    const char *const shortEnd = end - p > ShortCell ? p + ShortCell : end;
+    for (; p < shortEnd; ++p)
+        if (*p == '"')
+            return p;
+    if (p == end)
+        return end;
+    const void *quote = std::memchr(p, '"', static_cast<std::size_t>(end - p));
+    return quote ? static_cast<const char *>(quote) : end;
+}
+
 } // namespace
 
 void RecordReader::endCell()
@@ -74,11 +90,62 @@ void RecordReader::endRecord(RecordSink &sink)
     state_ = State::CellStart;
 }
 
+const char *RecordReader::readSimpleRecord(const char *p, const char *end, RecordSink &sink)
+{
+    // The record's line break: an LF or a CR LF. A lone CR, which ends a
+    // record too, is left to the reading byte by byte, so no cell below
+    // meets a CR.
+    const std::size_t lineBreak =
+        words::findFirst<LineBreak>(std::string_view(p, static_cast<std::size_t>(end - p)));
+    const char *const last = p + lineBreak;
+    if (last == end || (*last == '\r' && (last + 1 == end || last[1] != '\n')))
+        return nullptr;
+    const char *const next = *last == '\r' ? last + 2 : last + 1;
+    std::string &text = record_.text_;
+    const auto giveUp = [&]() -> const char * {
+        text.clear();
+        record_.ends_.clear();
+        return nullptr;
+    };
+    for (const char *c = p;;) {
+        const char *cellEnd = c;
+        if (c < last && *c == '"') {
+            cellEnd = c + 1;
+            while (cellEnd < last && *cellEnd != '"')
+                ++cellEnd;
+            if (cellEnd == last || (cellEnd + 1 < last && cellEnd[1] != separator_))
+                return giveUp();
+            text.append(c + 1, cellEnd);
+            quoteLine_ = line_;
+            ++cellEnd; // the closing quote
+        } else {
+            while (cellEnd < last && *cellEnd != separator_)
+                ++cellEnd;
+            text.append(c, cellEnd);
+        }
+        if (cellEnd == last)
+            break;
+        endCell(); // at the separator
+        c = cellEnd + 1;
+    }
+    record_.line_ = line_;
+    ++line_;
+    endRecord(sink);
+    return next;
+}
+
 void RecordReader::read(std::string_view bytes, RecordSink &sink)
 {
     const char *p = bytes.data();
     const char *const end = p + bytes.size();
     while (p < end) {
+        if (!recordStarted_ && state_ == State::CellStart) {
+            // Most records are read at once; the others byte by byte below.
+            if (const char *next = readSimpleRecord(p, end, sink)) {
+                p = next;
+                continue;
+            }
+        }
         const char c = *p;
         if (!recordStarted_ && state_ != State::AfterCarriageReturn) {
             record_.line_ = line_;
@@ -123,8 +190,7 @@ void RecordReader::read(std::string_view bytes, RecordSink &sink)
             continue;
         }
         case State::Quoted: {
-            const void *quote = std::memchr(p, '"', static_cast<std::size_t>(end - p));
-            const char *run = quote ? static_cast<const char *>(quote) : end;
+            const char *run = closingQuote(p, end);
             const std::string_view text(p, static_cast<std::size_t>(run - p));
             if (words::holdsAny<LineBreak>(text)) {
                 // Line breaks inside the cell still count as lines of the

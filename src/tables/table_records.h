@@ -62,6 +62,11 @@ private:
     enum class State { CellStart, Plain, Quoted, QuoteInQuoted, AfterCarriageReturn };
     void endCell();
     void endRecord(RecordSink &sink);
+    // A record that starts at `p` and ends with a line break before `end`,
+    // read at once when it holds no quoted line break, no doubled quote,
+    // no text after a closing quote and no CR but before its LF: what comes
+    // after it, or nullptr (and nothing read) for any other record.
+    const char *readSimpleRecord(const char *p, const char *end, RecordSink &sink);
 
     char separator_;
     State state_ = State::CellStart;

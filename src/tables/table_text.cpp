@@ -70,29 +70,61 @@ struct TabOrBreak {
 #endif
 };
 
+// A tab, a line break or the byte E2, which U+2028 and U+2029 start with
+// in UTF-8.
+struct TabBreakOrE2 {
+    static bool byte(unsigned char c) { return TabOrBreak::byte(c) || c == 0xE2; }
+    static std::uint64_t word(std::uint64_t w)
+    {
+        return TabOrBreak::word(w) | words::bytesEqual(w, '\xE2');
+    }
+#ifdef MITOKA_HAS_SSE2
+    static __m128i vector(__m128i v)
+    {
+        return _mm_or_si128(TabOrBreak::vector(v), words::vectorEqual(v, '\xE2'));
+    }
+#endif
+};
+
 // U+2028 and U+2029 end a line in the page and the windows as a line
 // break does: inside a cell they become a space too, so that a cell never
 // splits its row.
 constexpr char32_t LineSeparator = 0x2028;
 constexpr char32_t ParagraphSeparator = 0x2029;
 
-void spaceOutSeparators(std::string &utf8, std::size_t from)
-{
-    for (std::size_t at = utf8.find("\xE2\x80", from); at != std::string::npos;
-         at = utf8.find("\xE2\x80", at + 1)) {
-        if (at + 2 < utf8.size() && (utf8[at + 2] == '\xA8' || utf8[at + 2] == '\xA9'))
-            utf8.replace(at, 3, 1, ' ');
-    }
-}
-
 } // namespace
 
 void appendCellText(std::string &out, std::string_view cell, ByteEncoding from, ByteEncoding to)
 {
+    if (from == to && to == ByteEncoding::Utf8) {
+        // Only tabs, line breaks and U+2028 and U+2029 (E2 80 A8, E2 80 A9)
+        // change: every other byte is copied, in runs between them and the
+        // byte E2, which Japanese text rarely holds (kana and kanji start
+        // with E3 to E9).
+        while (!cell.empty()) {
+            const std::size_t run = words::findFirst<TabBreakOrE2>(cell);
+            out.append(cell.substr(0, run));
+            if (run == cell.size())
+                break;
+            const std::string_view at = cell.substr(run);
+            if (at[0] == '\xE2') {
+                if (at.starts_with("\xE2\x80\xA8") || at.starts_with("\xE2\x80\xA9")) {
+                    out += ' ';
+                    cell.remove_prefix(run + 3);
+                } else {
+                    out += at[0];
+                    cell.remove_prefix(run + 1);
+                }
+                continue;
+            }
+            out += ' ';
+            cell.remove_prefix(at.starts_with("\r\n") ? run + 2 : run + 1);
+        }
+        return;
+    }
     if (from == to) {
         // Only tabs and line breaks change: every other byte is copied, in
         // runs between them.
-        const std::size_t start = out.size();
         while (!cell.empty()) {
             const std::size_t run = words::findFirst<TabOrBreak>(cell);
             out.append(cell.substr(0, run));
@@ -101,8 +133,6 @@ void appendCellText(std::string &out, std::string_view cell, ByteEncoding from, 
             out += ' ';
             cell.remove_prefix(cell.substr(run).starts_with("\r\n") ? run + 2 : run + 1);
         }
-        if (to == ByteEncoding::Utf8)
-            spaceOutSeparators(out, start);
         return;
     }
     std::size_t i = 0;

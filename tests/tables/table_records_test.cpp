@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,58 @@ TEST(TableRecords, AnOpenQuoteAtTheEndIsAFaultAtItsLine)
     reader.read("a,b\nc,\"open\nstill\n", sink);
     EXPECT_FALSE(reader.finish(sink));
     EXPECT_EQ(reader.quoteLine(), 2u);
+}
+
+// Whole records in one block are read at once, records cut by a block's end
+// byte by byte: both must give the same cells, lines and end, whatever the
+// records hold.
+TEST(TableRecords, RecordsReadAtOnceMatchRecordsReadByteByByte)
+{
+    const std::vector<std::string> cells = {"田中 一郎",
+                                            "",
+                                            "35000",
+                                            "a\"b",
+                                            "\"x,y\"",
+                                            "\"言う\"\"はい\"\"\"",
+                                            "\"東京\n支店\"",
+                                            "\"東京\r\n支店\"",
+                                            "\"cr\rcr\"",
+                                            "\"after\"tail",
+                                            "\"\"",
+                                            "\"1,200円\"",
+                                            " ",
+                                            "\"open"};
+    const std::vector<std::string> lineEnds = {"\n", "\r\n", "\r", "\n", "\n"};
+    std::mt19937 random(20251231);
+    for (int table = 0; table < 300; ++table) {
+        std::string text;
+        for (unsigned record = random() % 12; record > 0; --record) {
+            for (unsigned cell = random() % 4; cell > 0; --cell) {
+                const std::string &piece = cells[random() % cells.size()];
+                // An open quote swallows the rest of the table: seldom.
+                if (piece == "\"open" && random() % 8 != 0)
+                    continue;
+                text += piece;
+                if (cell > 1)
+                    text += ',';
+            }
+            text += lineEnds[random() % lineEnds.size()];
+        }
+        if (random() % 4 == 0)
+            text += "last,5";
+        SCOPED_TRACE(text);
+        bool wholeFinished = false;
+        const Collected whole = readAll(text, ',', text.size() + 1, &wholeFinished);
+        for (const std::size_t block : {std::size_t(1), std::size_t(5)}) {
+            bool finished = false;
+            const Collected pieces = readAll(text, ',', block, &finished);
+            EXPECT_EQ(pieces.records, whole.records) << "block " << block;
+            EXPECT_EQ(pieces.lines, whole.lines) << "block " << block;
+            EXPECT_EQ(finished, wholeFinished) << "block " << block;
+        }
+        if (HasFailure())
+            return;
+    }
 }
 
 } // namespace
