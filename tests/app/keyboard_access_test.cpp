@@ -156,34 +156,20 @@ void KeyboardAccessTest::shiftF10OpensTheRightClickMenu()
     control->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), control);
 
-    QMenu *shown = nullptr;
     QStringList names;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
-        shown = menu;
-        for (QAction *action : menu->actions())
-            names << action->objectName();
-        menu->close();
-    });
-    poll.start();
-    QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier);
-    QTRY_VERIFY(shown);
-    poll.stop();
+    QVERIFY(
+        fixture::withPopupMenu([&] { QTest::keyClick(control, Qt::Key_F10, Qt::ShiftModifier); },
+                               [&](QMenu *menu) {
+                                   for (QAction *action : menu->actions())
+                                       names << action->objectName();
+                               },
+                               5000));
     // The window's own menu, with the commands after the memo's items.
     QVERIFY2(names.contains(QStringLiteral("printSheet")), qPrintable(names.join('|')));
     QCOMPARE(QApplication::focusWidget(), control);
     // F10 alone opens nothing.
-    shown = nullptr;
-    poll.start();
-    QTest::keyClick(control, Qt::Key_F10);
-    QTest::qWait(100);
-    poll.stop();
-    QVERIFY(!shown);
+    QVERIFY(!fixture::withPopupMenu([&] { QTest::keyClick(control, Qt::Key_F10); }, [](QMenu *) {},
+                                    100));
 }
 
 void KeyboardAccessTest::menuItemsAreNamedByTheirWordsAlone()
@@ -194,25 +180,18 @@ void KeyboardAccessTest::menuItemsAreNamedByTheirWordsAlone()
                             w->memo_b->viewport()->mapToGlobal(QPoint(5, 5)));
     QHash<QString, QString> names;
     QHash<QString, QString> keys;
-    QTimer poll;
-    poll.setInterval(10);
-    connect(&poll, &QTimer::timeout, [&] {
-        auto *shown = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!shown)
-            return;
-        poll.stop();
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(shown);
-        for (int i = 0; accessible && i < accessible->childCount(); ++i) {
-            QAccessibleInterface *item = accessible->child(i);
-            const QString name = item->text(QAccessible::Name);
-            names.insert(name, name);
-            keys.insert(name, item->text(QAccessible::Accelerator));
-        }
-        shown->close();
-    });
-    poll.start();
-    QApplication::sendEvent(w->memo_b->viewport(), &event);
-    poll.stop();
+    QVERIFY(fixture::withPopupMenu([&] { QApplication::sendEvent(w->memo_b->viewport(), &event); },
+                                   [&](QMenu *shown) {
+                                       QAccessibleInterface *accessible =
+                                           QAccessible::queryAccessibleInterface(shown);
+                                       for (int i = 0; accessible && i < accessible->childCount();
+                                            ++i) {
+                                           QAccessibleInterface *item = accessible->child(i);
+                                           const QString name = item->text(QAccessible::Name);
+                                           names.insert(name, name);
+                                           keys.insert(name, item->text(QAccessible::Accelerator));
+                                       }
+                                   }));
 
     QVERIFY2(names.contains(QStringLiteral("金種表を印刷…")), qPrintable(names.keys().join('|')));
     QVERIFY(names.contains(QStringLiteral("封筒ごとの内訳をコピー")));

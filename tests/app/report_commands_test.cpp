@@ -162,26 +162,19 @@ void ReportCommandsTest::contextMenusOfferTheCommandsAfterTheirOwnItems()
     fixture::Window w;
     for (QPlainTextEdit *memo : {w->memo_b, w->Memo1, w->Memo2}) {
         QStringList texts;
-        QTimer poll;
-        poll.setInterval(10);
-        connect(&poll, &QTimer::timeout, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            poll.stop();
-            // The text, and the shortcut the menu shows beside it.
-            for (QAction *action : menu->actions())
-                texts << action->text() + (action->shortcut().isEmpty() ||
-                                                   !action->isShortcutVisibleInContextMenu()
-                                               ? QString()
-                                               : QLatin1Char('\t') + action->shortcut().toString());
-            menu->close();
-        });
-        poll.start();
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 memo->viewport()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(memo->viewport(), &event);
-        poll.stop();
+        QVERIFY(fixture::withPopupMenu(
+            [&] { QApplication::sendEvent(memo->viewport(), &event); },
+            [&](QMenu *menu) {
+                // The text, and the shortcut the menu shows beside it.
+                for (QAction *action : menu->actions())
+                    texts << action->text() +
+                                 (action->shortcut().isEmpty() ||
+                                          !action->isShortcutVisibleInContextMenu()
+                                      ? QString()
+                                      : QLatin1Char('\t') + action->shortcut().toString());
+            }));
 
         QVERIFY2(texts.contains(QStringLiteral("金種表を印刷…\tCtrl+P")),
                  qPrintable(texts.join('|')));

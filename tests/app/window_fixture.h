@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -105,6 +106,32 @@ bool withModal(const std::function<void()> &open, const std::function<void(Modal
     });
     poll.start();
     open();
+    poll.stop();
+    return seen;
+}
+
+// Runs `inspect` on the popup menu that `open` brings up, then closes it;
+// a menu that `open` only posts is waited for up to `waitMs`. Returns false
+// when none came up.
+inline bool withPopupMenu(const std::function<void()> &open,
+                          const std::function<void(QMenu *)> &inspect, int waitMs = 0)
+{
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        seen = true;
+        inspect(menu);
+        menu->close();
+    });
+    poll.start();
+    open();
+    for (int waited = 0; !seen && waited < waitMs; waited += 10)
+        QTest::qWait(10);
     poll.stop();
     return seen;
 }
