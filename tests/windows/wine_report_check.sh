@@ -482,10 +482,14 @@ wait_for 10 sh -c "[ ! -e '$killed_page' ] && [ ! -e '$slow_page' ]" ||
     fail "the next start left the page of a killed or ended run"
 [ -e "$held_page" ] || fail "a new start deleted the page of a running copy"
 echo "ok: a start deletes the pages left by a killed or ended run, not a running copy's"
-"$wine" taskkill /f /im mitoka.exe >>"$wine_work/taskkill.log" 2>&1
-for pid in "$held_pid" "$app_pid"; do
-    wait_for 20 sh -c "! kill -0 $pid 2>/dev/null" || fail "taskkill did not end the copies"
+# Both copies end; some Wine versions' taskkill ends one image a call, so
+# it is asked again while a copy still runs.
+copies_ended() { ! kill -0 "$held_pid" 2>/dev/null && ! kill -0 "$app_pid" 2>/dev/null; }
+for _ in 1 2 3 4; do
+    "$wine" taskkill /f /im mitoka.exe >>"$wine_work/taskkill.log" 2>&1
+    wait_for 10 copies_ended && break
 done
+copies_ended || fail "taskkill did not end the copies: $(cat "$wine_work/taskkill.log")"
 app_pid=
 
 # The session ends (log off, shut down): Windows ends the program without
