@@ -40,19 +40,7 @@ bool mayBeAmount(std::string_view row)
 // The bytes for which a short row takes every step of decide(): a "+",
 // which the join pass may take, and in UTF-8 the bytes beyond ASCII, as the
 // passes read such a row in code page 932.
-struct PlusOrHighByte {
-    static bool byte(unsigned char c) { return c == '+' || c >= 0x80; }
-    static std::uint64_t word(std::uint64_t w)
-    {
-        return words::bytesEqual(w, '+') | words::highBytes(w);
-    }
-#ifdef MITOKA_HAS_SSE2
-    static __m128i vector(__m128i v)
-    {
-        return _mm_or_si128(words::vectorEqual(v, '+'), _mm_cmplt_epi8(v, _mm_setzero_si128()));
-    }
-#endif
-};
+using PlusOrHighByte = words::AnyOf<words::ByteIs<'+'>, words::HighByte>;
 
 // Runs the join pass and the amount pass on each row as it comes and hands
 // the row on to the output mode.

@@ -88,19 +88,7 @@ private:
                (words::marksInPadded<words::DecimalDigit>(row) & afterStar) == afterStar;
     }
     // A digit, or a byte that may start a full-width one.
-    struct DigitOrHighByte {
-        static bool byte(unsigned char c) { return words::DecimalDigit::byte(c) || c >= 0x80; }
-        static std::uint64_t word(std::uint64_t w)
-        {
-            return words::DecimalDigit::word(w) | words::highBytes(w);
-        }
-#ifdef MITOKA_HAS_SSE2
-        static __m128i vector(__m128i v)
-        {
-            return _mm_or_si128(words::DecimalDigit::vector(v), words::HighByte::vector(v));
-        }
-#endif
-    };
+    using DigitOrHighByte = words::AnyOf<words::DecimalDigit, words::HighByte>;
     void rowBeyondTheQuickTests(std::string_view bytes, const RowOutcome &outcome);
     Doubt verdictOfWhole(std::string_view bytes) const;
     void record(std::size_t index, std::string_view bytes, bool cut, Doubt doubt);

@@ -109,6 +109,21 @@ struct DecimalDigit {
 #endif
 };
 
+// A byte of any of the kinds: AnyOf<DecimalDigit, ByteIs<'+'>> is a digit or
+// a "+".
+template <typename... Kinds> struct AnyOf {
+    static bool byte(unsigned char c) { return (Kinds::byte(c) || ...); }
+    static std::uint64_t word(std::uint64_t w) { return (Kinds::word(w) | ...); }
+#ifdef MITOKA_HAS_SSE2
+    static __m128i vector(__m128i v)
+    {
+        __m128i marks = _mm_setzero_si128();
+        ((marks = _mm_or_si128(marks, Kinds::vector(v))), ...);
+        return marks;
+    }
+#endif
+};
+
 inline std::uint64_t load(const char *bytes)
 {
     std::uint64_t word;

@@ -36,35 +36,11 @@ bool joins(std::string_view bytes)
 }
 
 // An ASCII digit or a "+".
-struct DigitOrPlus {
-    static bool byte(unsigned char c) { return words::DecimalDigit::byte(c) || c == '+'; }
-    static std::uint64_t word(std::uint64_t w)
-    {
-        return words::DecimalDigit::word(w) | words::bytesEqual(w, '+');
-    }
-#ifdef MITOKA_HAS_SSE2
-    static __m128i vector(__m128i v)
-    {
-        return _mm_or_si128(words::DecimalDigit::vector(v), words::vectorEqual(v, '+'));
-    }
-#endif
-};
+using DigitOrPlus = words::AnyOf<words::DecimalDigit, words::ByteIs<'+'>>;
 
 // An ASCII digit, a "+" or the byte EF, which starts ０ to ９ in UTF-8: a
 // name holds none of them, most often, and one scan tells.
-struct DigitPlusOrEf {
-    static bool byte(unsigned char c) { return DigitOrPlus::byte(c) || c == 0xEF; }
-    static std::uint64_t word(std::uint64_t w)
-    {
-        return DigitOrPlus::word(w) | words::bytesEqual(w, '\xEF');
-    }
-#ifdef MITOKA_HAS_SSE2
-    static __m128i vector(__m128i v)
-    {
-        return _mm_or_si128(DigitOrPlus::vector(v), words::vectorEqual(v, '\xEF'));
-    }
-#endif
-};
+using DigitPlusOrEf = words::AnyOf<DigitOrPlus, words::ByteIs<'\xEF'>>;
 
 // The digits of `text` from `i` on, at most ten of them read: how many
 // there are, and their value.

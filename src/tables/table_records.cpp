@@ -8,36 +8,11 @@ namespace mitoka::tables {
 namespace {
 
 // A byte that ends a plain run: the separator or a line break.
-template <char Separator> struct RunEnd {
-    static bool byte(unsigned char c) { return c == Separator || c == '\n' || c == '\r'; }
-    static std::uint64_t word(std::uint64_t w)
-    {
-        return words::bytesEqual(w, Separator) | words::bytesEqual(w, '\n') |
-               words::bytesEqual(w, '\r');
-    }
-#ifdef MITOKA_HAS_SSE2
-    static __m128i vector(__m128i v)
-    {
-        return _mm_or_si128(words::vectorEqual(v, Separator),
-                            _mm_or_si128(words::vectorEqual(v, '\n'), words::vectorEqual(v, '\r')));
-    }
-#endif
-};
+template <char Separator>
+using RunEnd = words::AnyOf<words::ByteIs<Separator>, words::ByteIs<'\n'>, words::ByteIs<'\r'>>;
 
 // A line break inside a quoted cell.
-struct LineBreak {
-    static bool byte(unsigned char c) { return c == '\n' || c == '\r'; }
-    static std::uint64_t word(std::uint64_t w)
-    {
-        return words::bytesEqual(w, '\n') | words::bytesEqual(w, '\r');
-    }
-#ifdef MITOKA_HAS_SSE2
-    static __m128i vector(__m128i v)
-    {
-        return _mm_or_si128(words::vectorEqual(v, '\n'), words::vectorEqual(v, '\r'));
-    }
-#endif
-};
+using LineBreak = words::AnyOf<words::ByteIs<'\n'>, words::ByteIs<'\r'>>;
 
 // Where the plain run from `p` ends: at the separator, a line break or `end`.
 const char *plainRunEnd(const char *p, const char *end, char separator)

@@ -55,36 +55,11 @@ std::u32string_view trimmed(std::u32string_view cell)
 namespace {
 
 // A tab or a line break, which a cell's text in a memo row cannot hold.
-struct TabOrBreak {
-    static bool byte(unsigned char c) { return c == '\t' || c == '\n' || c == '\r'; }
-    static std::uint64_t word(std::uint64_t w)
-    {
-        return words::bytesEqual(w, '\t') | words::bytesEqual(w, '\n') | words::bytesEqual(w, '\r');
-    }
-#ifdef MITOKA_HAS_SSE2
-    static __m128i vector(__m128i v)
-    {
-        return _mm_or_si128(words::vectorEqual(v, '\t'),
-                            _mm_or_si128(words::vectorEqual(v, '\n'), words::vectorEqual(v, '\r')));
-    }
-#endif
-};
+using TabOrBreak = words::AnyOf<words::ByteIs<'\t'>, words::ByteIs<'\n'>, words::ByteIs<'\r'>>;
 
 // A tab, a line break or the byte E2, which U+2028 and U+2029 start with
 // in UTF-8.
-struct TabBreakOrE2 {
-    static bool byte(unsigned char c) { return TabOrBreak::byte(c) || c == 0xE2; }
-    static std::uint64_t word(std::uint64_t w)
-    {
-        return TabOrBreak::word(w) | words::bytesEqual(w, '\xE2');
-    }
-#ifdef MITOKA_HAS_SSE2
-    static __m128i vector(__m128i v)
-    {
-        return _mm_or_si128(TabOrBreak::vector(v), words::vectorEqual(v, '\xE2'));
-    }
-#endif
-};
+using TabBreakOrE2 = words::AnyOf<TabOrBreak, words::ByteIs<'\xE2'>>;
 
 // U+2028 and U+2029 end a line in the page and the windows as a line
 // break does: inside a cell they become a space too, so that a cell never

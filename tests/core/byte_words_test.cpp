@@ -59,6 +59,12 @@ TEST(ByteWords, FindsTheByteAtEveryPlaceAndNothingOutsideTheText)
     checkEveryPlace<DecimalDigit>('/', '0');
     checkEveryPlace<DecimalDigit>(':', '9');
     checkEveryPlace<DecimalDigit>('\xB0', '5');
+    // A union of kinds finds each of its members, by bytes, words and vectors.
+    using DigitPlusOrE2 = AnyOf<DecimalDigit, ByteIs<'+'>, ByteIs<'\xE2'>>;
+    checkEveryPlace<DigitPlusOrE2>('a', '+');
+    checkEveryPlace<DigitPlusOrE2>('/', '0');
+    checkEveryPlace<DigitPlusOrE2>('\xE3', '\xE2');
+    checkEveryPlace<DigitPlusOrE2>('\xE1', '9');
 }
 
 // A text of up to sixteen bytes read with one load: exactly its bytes of
